@@ -1,0 +1,7 @@
+#include <cstdio>
+
+int main()
+{
+    std::fprintf(stderr, "b7d: this program is not built yet\n");
+    return 1;
+}

@@ -1,0 +1,6 @@
+#include "core/penmark_main.h"
+
+int main(int argc, char** argv)
+{
+    return penmark_main(argc, argv);
+}

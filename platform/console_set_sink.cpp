@@ -1,0 +1,6 @@
+#include "platform/console_sink.h"
+
+void console_set_sink(ConsoleSink sink)
+{
+    console_sink() = sink;
+}

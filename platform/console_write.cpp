@@ -1,0 +1,13 @@
+#include "platform/console_sink.h"
+
+#include <cstdio>
+
+void console_write(const char* text, size_t length)
+{
+    if (ConsoleSink sink = console_sink().load()) {
+        sink(text, length);
+        return;
+    }
+    fwrite(text, 1, length, stdout);
+    fflush(stdout);
+}

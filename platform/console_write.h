@@ -1,0 +1,9 @@
+#pragma once
+#include <cstddef>
+
+// Console output of the program (start-up lines and the like). While the full screen runs
+// it goes through the screen's teletype; otherwise to standard output.
+using ConsoleSink = void (*)(const char* text, size_t length);
+
+void console_set_sink(ConsoleSink sink);
+void console_write(const char* text, size_t length);

@@ -1,0 +1,4 @@
+#pragma once
+#include <mutex>
+
+std::recursive_mutex& critical_mutex();

@@ -1,0 +1,52 @@
+#pragma once
+// A file handle with the sharing modes and byte-range locks the message base relies on.
+//
+// Share modes are emulated with open-file-description locks on reserved bytes far past any
+// real data, so they hold between processes and between threads of one process alike. An
+// open that conflicts with another handle's share mode fails with EACCES (a sharing
+// violation, which callers wait out); a plain permission problem is reported as EPERM so
+// that nobody retries what cannot change.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+enum class FileAccess { read, write, read_write };
+enum class FileShare { deny_none, deny_write, deny_read, deny_read_write };
+
+enum FileOpenFlags : unsigned {
+    file_create = 1,    // create the file (read and write permission) when it is missing
+    file_truncate = 2,  // empty the file once the share check has passed
+};
+
+class File {
+public:
+    File() = default;
+    ~File();
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    // Opens name (resolved with path_resolve). Returns 0 or an errno value.
+    int open(const std::string& name, FileAccess access, FileShare share, unsigned flags = 0);
+    void close();
+    bool is_open() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+
+    // Bytes read or written, or -1. Short reads happen only at the end of the file.
+    int64_t read(void* buffer, size_t count);
+    int64_t write(const void* buffer, size_t count);
+    // Returns the new position or -1.
+    int64_t seek(int64_t offset, int whence);
+    int64_t tell() const;
+    int64_t size() const;
+    bool truncate(int64_t length);
+
+    // Exclusive lock of a byte range without waiting: 0, EACCES when another handle holds
+    // a lock in the range, or another errno value.
+    int lock(int64_t offset, int64_t length);
+    int unlock(int64_t offset, int64_t length);
+
+private:
+    int fd_ = -1;
+};

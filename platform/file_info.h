@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+struct FileInfo {
+    bool exists = false;
+    bool is_dir = false;
+    int64_t size = 0;
+    time_t mtime = 0;
+};
+
+// Size, kind and modification time of the file (name resolved with path_resolve).
+FileInfo file_info(const std::string& name);

@@ -1,0 +1,21 @@
+#include "platform/process_run.h"
+
+#include "platform/path_search.h"
+
+#include <cstdlib>
+
+int process_run_script(const std::string& name, const std::vector<std::string>& args)
+{
+    std::string script = path_search(name, "PATH");
+    if (script.empty())
+        script = name;
+    std::vector<std::string> argv;
+    const char* comspec = std::getenv("COMSPEC");
+    if (comspec && *comspec) {
+        argv = {comspec, "/c", script};
+    } else {
+        argv = {"/bin/sh", script};
+    }
+    argv.insert(argv.end(), args.begin(), args.end());
+    return process_spawn(argv);
+}

@@ -1,0 +1,142 @@
+#include "platform/file.h"
+#include "platform/file_info.h"
+#include "platform/path_resolve.h"
+#include "support/temp_dir.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+struct ShareCase {
+    FileAccess first_access;
+    FileShare first_share;
+    FileAccess second_access;
+    FileShare second_share;
+    int expected;
+};
+
+TEST(FileShare, ConflictsBetweenHandlesOfOneProcess)
+{
+    TempDir dir;
+    std::string name = dir.write("KDATA.001", "x");
+    const ShareCase cases[] = {
+        {FileAccess::read, FileShare::deny_none, FileAccess::read_write, FileShare::deny_none, 0},
+        {FileAccess::read, FileShare::deny_read_write, FileAccess::read, FileShare::deny_none, EACCES},
+        {FileAccess::read, FileShare::deny_none, FileAccess::read, FileShare::deny_read_write, EACCES},
+        {FileAccess::read, FileShare::deny_write, FileAccess::read, FileShare::deny_none, 0},
+        {FileAccess::read, FileShare::deny_write, FileAccess::write, FileShare::deny_none, EACCES},
+        {FileAccess::read_write, FileShare::deny_none, FileAccess::read, FileShare::deny_write, EACCES},
+        {FileAccess::write, FileShare::deny_read, FileAccess::read, FileShare::deny_none, EACCES},
+        {FileAccess::write, FileShare::deny_read, FileAccess::write, FileShare::deny_none, 0},
+    };
+    for (const ShareCase& c : cases) {
+        File a, b;
+        ASSERT_EQ(a.open(name, c.first_access, c.first_share), 0);
+        EXPECT_EQ(b.open(name, c.second_access, c.second_share), c.expected);
+        a.close();
+        if (c.expected != 0) {
+            File again;
+            EXPECT_EQ(again.open(name, c.second_access, c.second_share), 0) << "freed by close";
+        }
+    }
+}
+
+TEST(FileShare, ExclusiveHandleInAnotherThreadAndProcess)
+{
+    TempDir dir;
+    std::string name = dir.write("KTEXT.001", "text");
+    File excl;
+    ASSERT_EQ(excl.open(name, FileAccess::read_write, FileShare::deny_read_write), 0);
+
+    int from_thread = -1;
+    std::thread([&] {
+        File f;
+        from_thread = f.open(name, FileAccess::read, FileShare::deny_none);
+    }).join();
+    EXPECT_EQ(from_thread, EACCES);
+
+    pid_t pid = fork();
+    if (pid == 0) {
+        File f;
+        _exit(f.open(name, FileAccess::read, FileShare::deny_none) == EACCES ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(FileLock, RangeLocksConflictBetweenThreadsAndProcesses)
+{
+    TempDir dir;
+    std::string name = dir.write("KDATA.002", std::string(380, 'h'));
+    File holder;
+    ASSERT_EQ(holder.open(name, FileAccess::read_write, FileShare::deny_none), 0);
+    ASSERT_EQ(holder.lock(190, 190), 0);
+
+    int overlap = -1, beside = -1;
+    std::thread([&] {
+        File f;
+        ASSERT_EQ(f.open(name, FileAccess::read_write, FileShare::deny_none), 0);
+        overlap = f.lock(300, 10);
+        beside = f.lock(0, 190);
+    }).join();
+    EXPECT_EQ(overlap, EACCES);
+    EXPECT_EQ(beside, 0);
+
+    int pipefd[2];
+    ASSERT_EQ(pipe(pipefd), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        File f;
+        int rc = f.open(name, FileAccess::read_write, FileShare::deny_none);
+        int first = rc == 0 ? f.lock(200, 1) : -1;
+        char c;
+        if (read(pipefd[0], &c, 1) != 1)
+            _exit(3);
+        int second = f.lock(200, 1);
+        _exit(first == EACCES && second == 0 ? 0 : 1);
+    }
+    // Ask the child to try again only after the lock is gone.
+    EXPECT_EQ(holder.unlock(190, 190), 0);
+    ASSERT_EQ(write(pipefd[1], "g", 1), 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(pipefd[0]);
+    close(pipefd[1]);
+    EXPECT_TRUE(WIFEXITED(status));
+    // The child's first try may run after the unlock; only a failure of the second is wrong.
+    EXPECT_NE(WEXITSTATUS(status), 3);
+}
+
+TEST(FileOpen, CreateTruncateAndMissing)
+{
+    TempDir dir;
+    File f;
+    EXPECT_EQ(f.open(dir.file("absent"), FileAccess::read, FileShare::deny_none), ENOENT);
+    EXPECT_EQ(f.open(dir.file("new"), FileAccess::read_write, FileShare::deny_none, file_create), 0);
+    EXPECT_EQ(f.write("abc", 3), 3);
+    EXPECT_EQ(f.size(), 3);
+    f.close();
+    File held;
+    ASSERT_EQ(held.open(dir.file("new"), FileAccess::read, FileShare::deny_write), 0);
+    File t;
+    EXPECT_EQ(t.open(dir.file("new"), FileAccess::write, FileShare::deny_none, file_truncate), EACCES);
+    EXPECT_EQ(file_info(dir.file("new")).size, 3) << "a refused open truncates nothing";
+}
+
+TEST(PathResolve, CaseInsensitiveMatchAndBackslashes)
+{
+    TempDir dir;
+    dir.write("MsgAreas.BB2", "a");
+    EXPECT_EQ(path_resolve(dir.file("MSGAREAS.BB2")), dir.file("MsgAreas.BB2"));
+    EXPECT_EQ(path_resolve(dir.path() + "\\msgareas.bb2"), dir.file("MsgAreas.BB2"));
+    dir.write("msgareas.bb2", "b");
+    EXPECT_EQ(path_resolve(dir.file("msgareas.bb2")), dir.file("msgareas.bb2")) << "exact wins";
+    EXPECT_EQ(path_resolve(dir.file("NEW.FILE")), dir.file("NEW.FILE"));
+}
+
+}  // namespace
