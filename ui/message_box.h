@@ -1,0 +1,19 @@
+#pragma once
+// The message boxes at the bottom of the screen. A box stays up as the one status box
+// until the next box replaces it or the caller closes it. Without a screen the box texts
+// go to standard error and waits end at once as if ESC had been pressed.
+
+// " ERROR! " box in bright yellow on red; shown for 750 ms and left open.
+void error_box(const char* text);
+// One-line box in black on cyan, left open.
+void status_box(const char* text);
+// Box with a title in black on green, left open.
+void status_box_titled(const char* title, const char* text);
+// Titled box with two lines, left open.
+void status_box2(const char* title, const char* line1, const char* line2);
+// Closes the status box if one is open.
+void status_close();
+// Waits for a key or click (consumed), then closes the status box.
+void status_wait_any();
+// Waits until a key or click is pending (not consumed), then closes the status box.
+void status_wait();

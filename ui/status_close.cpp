@@ -1,0 +1,3 @@
+#include "ui/message_box.h"
+
+void status_close() {}
