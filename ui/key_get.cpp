@@ -1,0 +1,6 @@
+#include "ui/key_get.h"
+
+int key_get()
+{
+    return 27;
+}
