@@ -1,0 +1,4 @@
+#include "base/current_header.h"
+
+MsgHeader current_header;
+MsgHeader aux_header;

@@ -1,0 +1,12 @@
+#include "base/kdata_file_name.h"
+
+#include "core/globals.h"
+
+#include <cstdio>
+
+std::string kdata_file_name(uint16_t area)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "KDATA.%03x", static_cast<unsigned>(area));
+    return msg_path + name;
+}
