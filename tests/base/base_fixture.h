@@ -7,6 +7,7 @@
 #include "core/area_record.h"
 #include "core/globals.h"
 #include "platform/clock.h"
+#include "platform/file.h"
 #include "support/temp_dir.h"
 
 #include <cstring>
