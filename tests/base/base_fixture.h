@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
 
 inline MsgHeader make_header(const char* from, const char* subject, uint32_t offset, uint16_t length)
 {
