@@ -2,6 +2,7 @@
 
 #include "base/base_open.h"
 #include "base/kdata_file_name.h"
+#include "platform/clock.h"
 #include "ui/key_get.h"
 #include "ui/message_box.h"
 
@@ -11,8 +12,18 @@
 
 namespace {
 
-bool stop_requested()
+// The keyboard is polled before the first block and then before every block that starts
+// at least this long after the last poll: a blank or ESC still ends the scan at once as
+// far as anybody can tell, and the poll, which gives up the time slice, does not cost
+// more than the scan itself.
+constexpr uint64_t poll_interval_ms = 10;
+
+bool stop_requested(uint64_t& last_poll, bool first)
 {
+    const uint64_t now = clock_now_ms();
+    if (!first && now - last_poll < poll_interval_ms)
+        return false;
+    last_poll = now;
     if (!key_ready())
         return false;
     const int key = key_get();
@@ -56,8 +67,10 @@ ScanResult header_scan(uint16_t area, uint16_t start, ScanDirection direction, c
     TextProbe probe(area, window_title);
     unsigned char block[scan_block_records * msg_header_size];
     MsgHeader header;
-    for (;;) {
-        if (stop_requested()) {
+    int64_t position = 0;  // of the file; a forward scan reads on without seeking
+    uint64_t last_poll = 0;
+    for (bool first_block = true;; first_block = false) {
+        if (stop_requested(last_poll, first_block)) {
             result.outcome = ScanOutcome::stopped;
             return result;
         }
@@ -66,16 +79,18 @@ ScanResult header_scan(uint16_t area, uint16_t start, ScanDirection direction, c
         const uint32_t last = forward ? std::min(count, next + scan_block_records - 1) : next;
         const size_t bytes = static_cast<size_t>(last - first + 1) * msg_header_size;
         const int64_t at = static_cast<int64_t>(first - 1) * msg_header_size;
-        if (f.seek(at, SEEK_SET) != at) {
+        if (position != at && f.seek(at, SEEK_SET) != at) {
             error_box(" SEEK ERROR ");
             result.outcome = ScanOutcome::failed;
             return result;
         }
+        position = at;
         if (f.read(block, bytes) != static_cast<int64_t>(bytes)) {
             error_box(" READ ERROR ");
             result.outcome = ScanOutcome::failed;
             return result;
         }
+        position += static_cast<int64_t>(bytes);
         for (uint32_t i = 0; i <= last - first; ++i) {
             const uint32_t msg = forward ? first + i : last - i;
             msg_header_decode(block + static_cast<size_t>(msg - first) * msg_header_size, header);

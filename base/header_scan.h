@@ -2,7 +2,8 @@
 // The sequential header scan behind the searches, thread following and the personal-mail
 // walk: the area's header file is opened once and read in blocks of 24 records; the
 // filter sees every record in scan order and may probe the first 512 bytes of its text.
-// Before each block the keyboard is polled: a blank or ESC ends the scan.
+// The keyboard is polled between blocks (at most every 10 ms, see header_scan.cpp): a
+// blank or ESC ends the scan.
 #include "base/msg_header.h"
 #include "base/text_probe.h"
 
