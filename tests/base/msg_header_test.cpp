@@ -72,4 +72,15 @@ TEST(MsgHeaderRecord, TextFieldsStayInsideTheirWidth)
     EXPECT_EQ(out.substr(0, 36), std::string("Bob") + std::string(33, '\0'));
 }
 
+TEST(MsgHeaderRecord, BaseFileNamesCarryTheAreaInThreeHexDigits)
+{
+    msg_path = "/board/";
+    const std::pair<uint16_t, const char*> cases[] = {{1, "001"}, {26, "01a"}, {255, "0ff"}, {300, "12c"}};
+    for (auto [area, digits] : cases) {
+        EXPECT_EQ(kdata_file_name(area), std::string("/board/KDATA.") + digits);
+        EXPECT_EQ(ktext_file_name(area), std::string("/board/KTEXT.") + digits);
+    }
+    msg_path.clear();
+}
+
 }  // namespace

@@ -30,6 +30,8 @@ TEST_F(TmsgAccess, ReadHeaderCodes)
     EXPECT_EQ(tmsg_read_header(1, 3, h), 12);
     EXPECT_STREQ(h.subject.data(), "") << "the buffer is zero-filled first";
     EXPECT_EQ(tmsg_read_header(2, 1, h), 2);
+    dir.write("KDATA.002", "");
+    EXPECT_EQ(tmsg_read_header(2, 1, h), 12) << "an empty header file has no message 1";
 
     File holder;
     ASSERT_EQ(holder.open(dir.file("KDATA.001"), FileAccess::read, FileShare::deny_read_write), 0);
