@@ -45,13 +45,32 @@ TEST_F(MsgHeaderAccess, ExclusiveHolderGivesTenInfoBoxesASecondApartThenTheError
     store({"one\r"});
     current_msg = 1;
     current_header = make_header("Old", "old", 0, 0);
-    File holder;
-    ASSERT_EQ(holder.open(dir.file("KDATA.001"), FileAccess::read_write, FileShare::deny_read_write), 0);
+    // Another process holds the file open exclusively until told to let go.
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        File f;
+        const char ok = f.open(dir.file("KDATA.001"), FileAccess::read_write, FileShare::deny_read_write) == 0;
+        (void)!write(ready[1], &ok, 1);
+        char c;
+        (void)!read(done[0], &c, 1);
+        _exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(read(ready[0], &ok, 1), 1);
+    ASSERT_TRUE(ok);
 
     const uint64_t start = clock_now_ms();
     CaptureStderr();
     EXPECT_EQ(msg_read_header(), -1);
     const auto lines = lines_of(GetCapturedStderr());
+    (void)!write(done[1], "x", 1);
+    waitpid(holder, nullptr, 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]})
+        close(fd);
     EXPECT_EQ(clock_now_ms() - start, 10u * 1000 + 750);
     ASSERT_EQ(lines.size(), 11u);
     for (size_t i = 0; i < 10; ++i)
