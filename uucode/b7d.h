@@ -11,7 +11,7 @@
 // The 6-bit value of every character, or invalid; pad fills lines cut short in transit.
 struct CharMap {
     static constexpr unsigned char invalid = 0xFF;
-    std::array<unsigned char, 256> value;
+    std::array<unsigned char, 256> value{};
     char pad = ' ';
 };
 

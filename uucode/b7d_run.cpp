@@ -8,7 +8,6 @@ int b7d_run(const std::vector<std::string>& args, std::FILE* in, std::FILE* msg)
     }
     B7dRun run;
     run.msg = msg;
-    run.map = default_char_map();
     int status = parse_b7d_options(args, run.options, msg);
     if (status != 0)
         return status;
@@ -23,6 +22,9 @@ int b7d_run(const std::vector<std::string>& args, std::FILE* in, std::FILE* msg)
     }
     // One input may hold several encoded files: decode them all.
     for (;;) {
+        // A table belongs to the file it precedes; a later file without one (plain
+        // uuencode) is read with the default map.
+        run.map = default_char_map();
         std::string begin_line;
         status = read_to_begin(run, begin_line);
         if (status > 0)

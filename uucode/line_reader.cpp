@@ -101,7 +101,8 @@ bool LineReader::next(std::string_view& line)
             ++line_number_;
             return true;
         }
-        if (!refill())
+        // At the end of input a last line without its line end still counts.
+        if (!refill() && begin_ == end_)
             return false;
     }
 }
