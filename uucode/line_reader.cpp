@@ -79,9 +79,10 @@ bool LineReader::next(std::string_view& line)
         std::size_t avail = end_ - begin_;
         // A whole line of max_line characters may still be followed by its line end.
         std::size_t scan = avail < max_line + 1 ? avail : max_line + 1;
-        std::size_t i = 0;
-        while (i < scan && data[i] != '\n' && data[i] != '\r')
-            ++i;
+        const void* lf = std::memchr(data, '\n', scan);
+        std::size_t i = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : scan;
+        if (const void* cr = std::memchr(data, '\r', i))
+            i = static_cast<std::size_t>(static_cast<const char*>(cr) - data);
         if (i < scan) {
             if (data[i] == '\r' && i + 1 == avail && !at_end_) {
                 // The LF of a CR LF may lie in the next block.
