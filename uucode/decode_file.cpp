@@ -2,6 +2,7 @@
 #include "uucode/output_file.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -34,7 +35,9 @@ int decode_file(B7dRun& run, const std::string& begin_line)
     }
     std::string path = run.options.target + name;
     OutputFile out;
-    if (!out.open(path)) {
+    // Creating the output must not truncate the text being read.
+    std::error_code ec;
+    if (std::filesystem::equivalent(path, run.input.name(), ec) || !out.open(path)) {
         std::fprintf(msg, "b7d: Cannot open output file: %s\n", path.c_str());
         return 4;
     }

@@ -214,6 +214,22 @@ TEST_F(B7d, FollowsIncludeChainsFromTheSourceDirectory)
     EXPECT_EQ(dir.read("out/big.dat"), bytes);
 }
 
+TEST_F(B7d, NeverOverwritesTheTextItReadsAndReportsWriteErrors)
+{
+    std::string text = encoded("x.uue", sample_bytes(100));
+    dir.write("x.uue", text);
+    RunResult r = run_b7d({"x.uue"});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_EQ(r.out, "b7d: Cannot open output file: x.uue\n");
+    EXPECT_EQ(dir.read("x.uue"), text);
+
+    // A full disk.
+    dir.write("x", encoded("full", sample_bytes(100000)));
+    r = run_b7d({"-t", "/dev/", "x"});
+    EXPECT_EQ(r.status, 18);
+    EXPECT_EQ(r.out, "b7d: Error on writing decoded file.\n");
+}
+
 TEST_F(B7d, ModeOfTheBeginLine)
 {
     struct Case {

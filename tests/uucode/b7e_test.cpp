@@ -97,6 +97,17 @@ TEST_F(B7e, MinusAfterTheInputWritesToStandardOutput)
     EXPECT_FALSE(std::filesystem::exists("in.b7e"));
 }
 
+TEST_F(B7e, WriteErrorsAreNoSuccess)
+{
+    dir.write("in.bin", sample_bytes(100000));
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(b7e_run({"in.bin", "-"}, full, err), 1);
+    std::fclose(full);
+    EXPECT_EQ(read_stream(err), "Cannot write <stdout>\n");
+}
+
 TEST(B7ePartSuffix, CountsLikeTwoLetterDigits)
 {
     struct Case {
