@@ -355,7 +355,8 @@ size_t KeyDecoder::decode_csi(size_t start, bool alt)
             push_key(char_code(param(p, 2, 0), mods));
             return used;
         }
-        push_key(named_code(tilde_key(n, mods), mods));
+        const Named key = tilde_key(n, mods);
+        push_key(named_code(key, mods));
         return used;
     }
     case 'u':

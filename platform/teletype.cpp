@@ -73,9 +73,7 @@ void Teletype::write(const char* text, size_t length)
                 mode_ = Mode::text;
                 escape(c);
             } else if (params_.size() < 64) {
-                params_ += c;
-            } else {
-                mode_ = Mode::text;  // runaway sequence
+                params_ += c;  // a runaway sequence is swallowed to its end, unstored
             }
             continue;
         case Mode::text:
@@ -95,34 +93,44 @@ void Teletype::put_char(unsigned char ch)
         mode_ = Mode::escape;
         return;
     case '\r':
+        wrap_pending_ = false;
         screen_set_cursor(0, row);
         return;
     case '\n':
+        wrap_pending_ = false;
         line_feed();
         return;
     case '\b':
+        wrap_pending_ = false;
         if (col > 0)
             screen_set_cursor(col - 1, row);
         return;
     case '\a':
         bell_ring();
         return;
-    case '\t': {
-        const int stop = std::min((col / 8 + 1) * 8, cols - 1);
-        fill(col, row, stop - col, attribute());
-        screen_set_cursor(stop, row);
+    case '\t':
+        wrap_pending_ = false;
+        screen_set_cursor(std::min((col / 8 + 1) * 8, cols - 1), row);
         return;
-    }
     default:
         break;
     }
-    screen_put(col, row, Cell{ch, attribute()});
-    if (col + 1 < cols) {
-        screen_set_cursor(col + 1, row);
-    } else {
+    // The wrap waits for the next character, so a full-width line followed by CR LF
+    // leaves no empty line and the last cell of the screen does not scroll it.
+    // Honoured only while the cursor is still where the wrap began: others may have moved it.
+    if (wrap_pending_ && col == cols - 1 && row == wrap_row_) {
+        wrap_pending_ = false;
+        col = 0;
         screen_set_cursor(0, row);
         line_feed();
+        screen_get_cursor(col, row);
     }
+    wrap_pending_ = false;
+    screen_put(col, row, Cell{ch, attribute()});
+    if (col + 1 < cols)
+        screen_set_cursor(col + 1, row);
+    else
+        wrap_pending_ = true, wrap_row_ = row;
 }
 
 void Teletype::line_feed()
@@ -144,6 +152,8 @@ void Teletype::escape(char final)
     const int cols = screen_cols(), rows = screen_rows();
     const int n = count_or_one(p);
     const uint8_t attr = attribute();
+    if (final != 'm')
+        wrap_pending_ = false;
     switch (final) {
     case 'm':
         select_graphic();

@@ -25,6 +25,8 @@ private:
     int fg_ = 7, bg_ = 0;
     bool bold_ = false, blink_ = false, reverse_ = false, conceal_ = false;
     int saved_col_ = 0, saved_row_ = 0;
+    bool wrap_pending_ = false;  // the last column was written; the next character wraps
+    int wrap_row_ = 0;
 };
 
 // Writes text through the one teletype of the program (the console sink while a screen runs).
