@@ -318,7 +318,7 @@ void TerminalBackend::capture_stop()
 void TerminalBackend::read_size()
 {
     winsize ws {};
-    if (is_tty_ && ioctl(options_.out_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+    if (is_tty_ && ioctl(tty_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
         term_cols_ = ws.ws_col;
         term_rows_ = ws.ws_row;
     } else if (!is_tty_) {
@@ -428,7 +428,7 @@ void TerminalBackend::present(ScreenState& state)
         }
     if (smaller && full_ && term_rows_ > 0) {
         char note[160];
-        std::snprintf(note, sizeof note, " Terminal %ux%u is smaller than the %dx%d screen: showing its top left part ",
+        std::snprintf(note, sizeof note, " Terminal %ux%u is smaller than the %dx%d screen ",
                       term_cols_, term_rows_, cols, rows);
         wattrset(stdscr, A_REVERSE);
         mvwaddnstr(stdscr, term_rows_ - 1, 0, note, term_cols_);
@@ -508,7 +508,7 @@ void TerminalBackend::request_size(uint16_t& cols, uint16_t& rows)
         // The terminal answers with a new size or not at all; wait a little for it.
         for (int i = 0; i < 25; ++i) {
             winsize ws {};
-            if (ioctl(options_.out_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_col == cols && ws.ws_row == rows)
+            if (ioctl(tty_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col == cols && ws.ws_row == rows)
                 break;
             clock_sleep_ms(20);
         }

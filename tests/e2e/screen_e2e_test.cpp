@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -89,6 +90,46 @@ TEST(WindowDemoAscii, OutsideUtf8TheLineDrawingSetIsUsed)
     const std::string escapes = t.capture_escapes();
     EXPECT_NE(escapes.find("\x0e"), std::string::npos);  // shifted into the line-drawing set
     EXPECT_EQ(escapes.find("╔"), std::string::npos);
+}
+
+TEST(WindowDemoResize, ResizedTerminalIsRedrawnWithoutGarbage)
+{
+    if (!TmuxSession::available())
+        GTEST_SKIP() << "tmux is not installed";
+    TmuxSession t(demo, 80, 25);
+    ASSERT_TRUE(t.wait_for("stray stdout line"));
+    t.send_keys("x");
+    ASSERT_TRUE(t.wait_for("Style 0"));
+    const std::vector<std::string> before = t.capture();
+    t.resize(60, 20);
+    ASSERT_TRUE(t.wait_for("Terminal 60x20 is smaller than the 80x25 screen"));
+    t.resize(80, 25);
+    ASSERT_TRUE(t.wait_gone("smaller than"));
+    EXPECT_EQ(t.capture(), before);
+    t.send_keys("x");  // still alive and drawing
+    ASSERT_TRUE(t.wait_for("Style 4"));
+}
+
+TEST(KeyEchoCrash, TerminalIsRestoredAfterACrash)
+{
+    if (!TmuxSession::available())
+        GTEST_SKIP() << "tmux is not installed";
+    TempDir dir;
+    const std::string modes = dir.file("modes");
+    TmuxSession t("sh -c '" + echo + " " + dir.file("codes") + " crash 2>/dev/null; stty -a > " + modes +
+                      "; echo AFTER'",
+                  80, 25);
+    ASSERT_TRUE(t.wait_for("READY"));
+    t.send_keys("K");
+    ASSERT_TRUE(t.wait_for("AFTER"));
+    std::ifstream in(modes);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    ASSERT_FALSE(words.empty());
+    // Cooked mode again: line editing, echo and the signal keys are back.
+    for (const char* mode : {"icanon", "echo", "isig", "icrnl"})
+        EXPECT_NE(std::find(words.begin(), words.end(), mode), words.end()) << mode;
 }
 
 std::vector<int> read_codes(const std::string& file)

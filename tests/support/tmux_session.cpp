@@ -74,6 +74,11 @@ void TmuxSession::send_literal(const std::string& text)
     tmux("send-keys -t pm -l " + quote(text));
 }
 
+void TmuxSession::resize(int cols, int rows)
+{
+    tmux("resize-window -t pm -x " + std::to_string(cols) + " -y " + std::to_string(rows));
+}
+
 std::string TmuxSession::capture_text()
 {
     return tmux("capture-pane -p -t pm");

@@ -28,6 +28,8 @@ public:
     bool wait_for(const std::string& text, int timeout_ms = 5000);
     // Waits until the pane no longer shows the text.
     bool wait_gone(const std::string& text, int timeout_ms = 5000);
+    // Resizes the terminal window, as a user dragging its corner would.
+    void resize(int cols, int rows);
     std::vector<std::string> capture();
     std::string capture_text();
     // The pane with its colour and attribute escapes (capture-pane -e).

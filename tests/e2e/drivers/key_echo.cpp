@@ -1,11 +1,14 @@
 // Key echo for the real-terminal tests: shows "READY", then every key code key_get
 // returns, on the screen and as one line each in the file named by the first argument.
-// The key 'Q' typed three times in a row ends it.
+// The key 'Q' typed three times in a row ends it; with "crash" as the second argument the
+// key 'K' makes it crash (to see the terminal restored).
 #include "ui/key_get.h"
 #include "ui/screen.h"
 #include "ui/ui_state.h"
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
@@ -21,6 +24,8 @@ int main(int argc, char** argv)
     while (quits < 3) {
         const int code = key_get();
         quits = code == 'Q' ? quits + 1 : 0;
+        if (code == 'K' && argc > 2 && std::strcmp(argv[2], "crash") == 0)
+            std::raise(SIGSEGV);
         ++count;
         if (log) {
             std::fprintf(log, "%d\n", code);
