@@ -38,8 +38,11 @@ TEST_P(WindowDemo, WindowsOpenAndCloseOverTheBackdrop)
     TmuxSession t(demo, size.cols, size.rows);
     ASSERT_TRUE(t.wait_for("Penmark window demo"));
     ASSERT_TRUE(t.wait_for("stray stdout line"));  // stdout goes through the teletype
-    const std::vector<std::string> before = t.capture();
+    // A background thread's cells appear while the program waits for a key.
+    ASSERT_TRUE(t.wait_for("TICK 5"));
+    std::vector<std::string> before = t.capture();
     ASSERT_GE(before.size(), static_cast<size_t>(size.rows));
+    before.pop_back();  // the ticking row
     EXPECT_NE(before[2].find("Glyphs: ☺☻♥♦♣♠ ↑↓→← ▒▓█ ¢£¥ éàè"), std::string::npos) << before[2];
     EXPECT_NE(before[5].find("░░░░░░░░"), std::string::npos);
 
@@ -62,7 +65,9 @@ TEST_P(WindowDemo, WindowsOpenAndCloseOverTheBackdrop)
         t.send_keys("x");
         ASSERT_TRUE(t.wait_gone(gone)) << gone;
     }
-    EXPECT_EQ(t.capture(), before);
+    std::vector<std::string> after = t.capture();
+    after.pop_back();
+    EXPECT_EQ(after, before);
     t.send_keys("x");
     ASSERT_TRUE(t.wait_for("DONE"));
     t.send_keys("x");
@@ -100,12 +105,15 @@ TEST(WindowDemoResize, ResizedTerminalIsRedrawnWithoutGarbage)
     ASSERT_TRUE(t.wait_for("stray stdout line"));
     t.send_keys("x");
     ASSERT_TRUE(t.wait_for("Style 0"));
-    const std::vector<std::string> before = t.capture();
+    std::vector<std::string> before = t.capture();
+    before.pop_back();
     t.resize(60, 20);
     ASSERT_TRUE(t.wait_for("Terminal 60x20 is smaller than the 80x25 screen"));
     t.resize(80, 25);
     ASSERT_TRUE(t.wait_gone("smaller than"));
-    EXPECT_EQ(t.capture(), before);
+    std::vector<std::string> after = t.capture();
+    after.pop_back();
+    EXPECT_EQ(after, before);
     t.send_keys("x");  // still alive and drawing
     ASSERT_TRUE(t.wait_for("Style 4"));
 }

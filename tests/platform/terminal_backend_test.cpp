@@ -146,6 +146,22 @@ TEST_F(TerminalBackendTest, SizeRequestKeepsWhatTheTerminalReports)
     EXPECT_EQ(screen_rows(), 25);
 }
 
+TEST_F(TerminalBackendTest, SuspendHandsTheTerminalOverAndResumeRedrawsAll)
+{
+    start();
+    screen_put(0, 0, Cell{'A', 7});
+    screen_present();
+    screen_suspend();
+    const off_t handed_over = sent();
+    screen_put(1, 0, Cell{'B', 7});
+    screen_present();
+    EXPECT_EQ(sent(), handed_over);  // nothing is drawn while a child owns the terminal
+    screen_resume();
+    screen_present();
+    const std::string after = output().substr(static_cast<size_t>(handed_over));
+    EXPECT_NE(after.find("AB"), std::string::npos);  // every cell again, the new one too
+}
+
 TEST_F(TerminalBackendTest, CursorShapeOnlyOnceTheProgramAsksForOne)
 {
     start();

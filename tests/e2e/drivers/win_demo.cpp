@@ -1,12 +1,17 @@
 // Window demo for the real-terminal tests: a CP437 backdrop, then one framed window per
 // key (styles 0, 4, 5 and 6, with titles and text), then the windows closed one per key in
-// reverse order, then "DONE" on the backdrop until the last key ends the program.
+// reverse order, then "DONE" on the backdrop until the last key ends the program. A
+// background thread meanwhile counts "TICK n" into the bottom-right cells, as the clock does.
 #include "ui/key_get.h"
 #include "ui/screen.h"
 #include "ui/ui_state.h"
 #include "ui/window.h"
 
+#include "platform/clock.h"
+
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 int main()
 {
@@ -27,6 +32,13 @@ int main()
         {36, 11, 8, 40, 5, " Style 5 ", 4, 6},
         {50, 15, 6, 28, 6, " Style 6 ", 2, 0},
     };
+    std::atomic<bool> stop{false};
+    std::thread ticker([&stop] {
+        for (int n = 1; !stop; ++n) {
+            scr_printf_attr(ui_state.cols - 9, ui_state.rows, 0x70, "TICK %-3d", n % 1000);
+            clock_sleep_ms(100);
+        }
+    });
     std::printf("stray stdout line\n");
     std::fflush(stdout);
     key_get();
@@ -47,6 +59,8 @@ int main()
     }
     scr_puts_attr(2, 24, "DONE", 0x0E);
     key_get();
+    stop = true;
+    ticker.join();
     ui_stop();
     return 0;
 }
