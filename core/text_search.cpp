@@ -73,6 +73,21 @@ void build_table(SkipTable& table, bool ignore_case, std::string_view pattern)
     table.valid = true;
 }
 
+// The window at start against the pattern; its last character is known to match.
+bool window_equal(const SkipTable& table, const unsigned char* start, bool ignore_case)
+{
+    const size_t m = table.length;
+    const unsigned char* p = table.pattern.data();
+    if (!ignore_case)
+        return std::memcmp(start, p, m - 1) == 0;
+    for (size_t k = 0; k + 1 < m; ++k)
+        if (fold[start[k]] != p[k])
+            return false;
+    return true;
+}
+
+constexpr int max_lanes = 8;
+
 }  // namespace
 
 size_t text_search(bool ignore_case, std::string_view text, std::string_view pattern)
@@ -91,30 +106,71 @@ size_t text_search(bool ignore_case, std::string_view text, std::string_view pat
         build_table(table, ignore_case, pattern);
 
     const unsigned char* t = reinterpret_cast<const unsigned char*>(text.data());
-    const unsigned char* p = table.pattern.data();
     const size_t n = text.size();
-    size_t i = m - 1;  // text position under the last pattern character
-    while (i < n) {
-        uint8_t step = table.skip[t[i]];
-        if (step != 0) {
-            i += step;
-            continue;
-        }
-        const unsigned char* start = t + i - (m - 1);
-        bool equal;
-        if (ignore_case) {
-            equal = true;
-            for (size_t k = 0; k + 1 < m; ++k)
-                if (fold[start[k]] != p[k]) {
-                    equal = false;
-                    break;
-                }
-        } else {
-            equal = std::memcmp(start, p, m - 1) == 0;
-        }
-        if (equal)
-            return i - (m - 1);
-        i += table.last_shift;
+    // The windows end at m - 1 .. n - 1. Long texts are cut into lanes of window ends that
+    // are searched side by side: each lane is an independent walk over the skip table, so
+    // the processor overlaps their table look-ups. The first lane with a match holds the
+    // first occurrence; lanes after it stop.
+    const size_t first = m - 1;
+    const size_t ends = n - first;
+    const int lanes = ends >= 1024 ? max_lanes : 1;
+    size_t pos[max_lanes], stop[max_lanes];
+    for (int k = 0; k < lanes; ++k) {
+        pos[k] = first + ends * static_cast<size_t>(k) / static_cast<size_t>(lanes);
+        stop[k] = first + ends * static_cast<size_t>(k + 1) / static_cast<size_t>(lanes);
     }
+    size_t found[max_lanes];
+    for (int k = 0; k < lanes; ++k)
+        found[k] = text_search_none;
+    const uint8_t* skip = table.skip.data();
+    for (;;) {
+        if (lanes == max_lanes) {
+            // Every lane busy and no candidate: step them all without further tests.
+            for (;;) {
+                bool hold = false;
+#pragma GCC unroll 8
+                for (int k = 0; k < max_lanes; ++k)
+                    hold |= pos[k] >= stop[k];
+                if (hold)
+                    break;
+                uint8_t steps[max_lanes];
+                bool candidate = false;
+#pragma GCC unroll 8
+                for (int k = 0; k < max_lanes; ++k) {
+                    steps[k] = skip[t[pos[k]]];
+                    candidate |= steps[k] == 0;
+                }
+                if (candidate)
+                    break;
+#pragma GCC unroll 8
+                for (int k = 0; k < max_lanes; ++k)
+                    pos[k] += steps[k];
+            }
+        }
+        bool busy = false;
+        for (int k = 0; k < lanes; ++k) {
+            size_t i = pos[k];
+            if (i >= stop[k])
+                continue;
+            busy = true;
+            const uint8_t step = skip[t[i]];
+            if (step != 0) {
+                pos[k] = i + step;
+                continue;
+            }
+            if (window_equal(table, t + i - first, ignore_case)) {
+                found[k] = i - first;
+                for (int later = k; later < lanes; ++later)
+                    stop[later] = 0;
+                continue;
+            }
+            pos[k] = i + table.last_shift;
+        }
+        if (!busy)
+            break;
+    }
+    for (int k = 0; k < lanes; ++k)
+        if (found[k] != text_search_none)
+            return found[k];
     return text_search_none;
 }

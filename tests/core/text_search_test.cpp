@@ -85,6 +85,35 @@ TEST(TextSearch, AgreesWithReferenceOnRandomInput)
     }
 }
 
+TEST(TextSearch, LongTextsFindTheFirstOfSeveralOccurrences)
+{
+    // Long texts are searched in several stretches at once; the first occurrence must win
+    // wherever the occurrences lie, at the edges of the stretches too.
+    std::mt19937 rng(11);
+    const std::string alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ \r";
+    for (int round = 0; round < 400; ++round) {
+        std::string text(1024 + rng() % 9000, ' ');
+        for (char& c : text)
+            c = alphabet[rng() % alphabet.size()];
+        std::string pattern(1 + rng() % 12, ' ');
+        for (char& c : pattern)
+            c = alphabet[rng() % alphabet.size()];
+        const int plants = static_cast<int>(rng() % 3);
+        for (int k = 0; k < plants; ++k) {
+            size_t at = rng() % (text.size() - pattern.size() + 1);
+            if (round % 4 == 0)  // near a stretch boundary
+                at = std::min(text.size() - pattern.size(), (text.size() - pattern.size() + 1) * (1 + rng() % 7) / 8 - rng() % 3);
+            text.replace(at, pattern.size(), pattern);
+        }
+        const bool ignore_case = rng() % 2;
+        ASSERT_EQ(text_search(ignore_case, text, pattern), reference_search(ignore_case, text, pattern))
+            << "round " << round << " pattern " << pattern;
+    }
+    const std::string tail_only = std::string(5000, 'x') + "xy";
+    EXPECT_EQ(text_search(false, tail_only, "xy"), 5000u);
+    EXPECT_EQ(text_search(false, "y" + std::string(5000, 'x'), "y"), 0u);
+}
+
 TEST(TextSearch, TwoThreadsSearchingAtOnceGetTheirOwnResults)
 {
     const std::string text = std::string(5000, 'x') + "Needle" + std::string(3000, 'y') + "haystack";
