@@ -154,8 +154,8 @@ const Keyword keywords[] = {
      [](std::string& v) {
          const ScreenSizeRequest request = config_screen_size_args(v);
          if (startup_hooks.screen_request_size)
-             startup_hooks.screen_request_size(static_cast<uint16_t>(request.rows),
-                                               static_cast<uint16_t>(request.columns));
+             startup_hooks.screen_request_size(static_cast<uint16_t>(request.columns),
+                                               static_cast<uint16_t>(request.rows));
      }},
     {"ASYNCHPMED", [](std::string&) { config.asynch_pm_editor = true; }},
     {"SEADATES", [](std::string&) { config.sea_dates = true; }},

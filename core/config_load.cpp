@@ -5,6 +5,7 @@
 #include "core/text_clean.h"
 #include "core/text_line_reader.h"
 #include "platform/file.h"
+#include "platform/file_info.h"
 #include "ui/message_box.h"
 
 #include <cstdlib>
@@ -44,7 +45,7 @@ void config_load(const std::string& file_name, const std::string& app_name)
         name = find_on_path(name);
 
     File file;
-    if (name.empty() || file.open(name, FileAccess::read, FileShare::deny_none) != 0)
+    if (name.empty() || file_info(name).is_dir || file.open(name, FileAccess::read, FileShare::deny_none) != 0)
         fail(" Can't open ctl file ");
     console_printf("\r\nParsing config file...");
 

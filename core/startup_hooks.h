@@ -11,9 +11,9 @@ struct StartupHooks {
     void (*screen_open)() = nullptr;
     // Rows of the screen now in force. Empty: 25.
     uint16_t (*screen_rows)() = nullptr;
-    // SCREENSIZE: asks for rows by columns and keeps what the terminal gives. Empty:
-    // the request is dropped.
-    void (*screen_request_size)(uint16_t rows, uint16_t columns) = nullptr;
+    // SCREENSIZE: asks for columns by rows and keeps what the terminal gives; true when
+    // the size changed. Empty: the request is dropped.
+    bool (*screen_request_size)(uint16_t columns, uint16_t rows) = nullptr;
     // Clears the screen. Empty: nothing to clear.
     void (*screen_clear)() = nullptr;
     // Body of the help loader thread, given help_path. Empty: no help is loaded.

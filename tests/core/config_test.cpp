@@ -290,9 +290,10 @@ TEST_F(ConfigTest, PriorityAndScreenSizeArguments)
         EXPECT_EQ(r.columns, c.columns) << c.value;
     }
     static int asked_rows, asked_columns;
-    startup_hooks.screen_request_size = [](uint16_t rows, uint16_t columns) {
+    startup_hooks.screen_request_size = [](uint16_t columns, uint16_t rows) {
         asked_rows = rows;
         asked_columns = columns;
+        return true;
     };
     load("SCREENSIZE 43 100\n");
     EXPECT_EQ(asked_rows, 43);
@@ -342,7 +343,7 @@ TEST_F(ConfigTest, FatalErrorsEndWithStatus3)
     EXPECT_EXIT(config_load(dir.file("MISSING.CFG"), ""), ::testing::ExitedWithCode(3), "Can't open ctl file");
     EXPECT_EXIT(config_load(empty, ""), ::testing::ExitedWithCode(3), "APPLICATION statement not matched or empty file");
     EXPECT_EXIT(config_load(plain, "two"), ::testing::ExitedWithCode(3), "APPLICATION statement not matched");
-    EXPECT_EXIT(config_load(dir.path(), ""), ::testing::ExitedWithCode(3), "");
+    EXPECT_EXIT(config_load(dir.path(), ""), ::testing::ExitedWithCode(3), "Can't open ctl file");
 }
 
 }  // namespace
