@@ -5,6 +5,7 @@
 #include "core_fixture.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 namespace {
@@ -334,6 +335,36 @@ TEST_F(ConfigTest, PostProcessingPicksTheCurrentMessage)
     load("PATH " + msg_path + "\nSTART 3\nTOTALAREAS 10\nUSERNUMBER 1\n");
     EXPECT_EQ(current_msg, 0);
     EXPECT_EQ(header_read, 0);
+}
+
+TEST_F(ConfigTest, FilesOfAnyContentAreRead)
+{
+    // PRIORITY is left out: it would change the scheduling of the test itself.
+    std::mt19937 rng(5);
+    const char* keywords[] = {"ADDRESS ", "ALIAS ", "PATH ", "FKEY ", "SCREENSIZE ", "TOTALAREAS ",
+                              "OUTBOUND ", "AFTERPRINTING ", "START ", "LINES ", "APPLICATION ", "ENDAPP"};
+    for (int round = 0; round < 200; ++round) {
+        std::string text;
+        while (text.size() < 2000) {
+            if (rng() % 3 == 0)
+                text += keywords[rng() % (sizeof keywords / sizeof *keywords)];
+            const size_t junk = rng() % 300;
+            for (size_t i = 0; i < junk; ++i)
+                text += static_cast<char>(rng() % 256);
+            text += "\r\n\n\r"[rng() % 4];
+        }
+        config = Config();
+        load("ALIAS x\n" + text);
+        ASSERT_LE(config.aliases.size(), 23u);
+        ASSERT_LE(config.paths.size(), 23u);
+        ASSERT_LE(config.addresses.size(), 23u);
+        for (const NodeAddress& a : config.addresses)
+            ASSERT_LE(a.domain.size(), 36u);
+        ASSERT_GE(config.lines, 257);
+        ASSERT_GE(current_area, 1);
+        ASSERT_LE(current_area, 4095);
+        ASSERT_EQ(last_read.size(), size_t{config.total_areas} + 1);
+    }
 }
 
 TEST_F(ConfigTest, FatalErrorsEndWithStatus3)

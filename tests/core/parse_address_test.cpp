@@ -1,6 +1,9 @@
 #include "core/parse_address.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
+#include <random>
 #include <string>
 
 namespace {
@@ -106,6 +109,30 @@ TEST(ParseAddress, DefaultsFillNetZoneAndDomain)
     NetAddress a;
     const char* cursor = "250/101";
     EXPECT_EQ(parse_address(cursor, a, &empty), -1);
+}
+
+TEST(ParseAddress, TextsOfAnyShapeStayInsideTheirBuffer)
+{
+    std::mt19937 rng(3);
+    const std::string alphabet = "0123456789:/.@# \t\rfidonet-\x01\xff";
+    const std::vector<NodeAddress> mine = {{2, 250, 1, 0, "fidonet"}, {2, 0, 0, 0, ""}};
+    for (int round = 0; round < 20000; ++round) {
+        std::string text(rng() % 40, ' ');
+        for (char& c : text)
+            c = alphabet[rng() % alphabet.size()];
+        // An exact-size heap copy, so that a read past the end shows under the sanitizer.
+        std::unique_ptr<char[]> copy(new char[text.size() + 1]);
+        std::memcpy(copy.get(), text.c_str(), text.size() + 1);
+        const char* cursor = copy.get();
+        NetAddress a;
+        parse_address(cursor, a, round % 2 ? &mine : nullptr);
+        ASSERT_GE(cursor, copy.get());
+        ASSERT_LE(cursor, copy.get() + text.size());
+        if (a.domain) {
+            ASSERT_LE(a.domain->size(), 36u);
+            ASSERT_FALSE(a.domain->empty());
+        }
+    }
 }
 
 }  // namespace
