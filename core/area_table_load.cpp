@@ -41,6 +41,7 @@ void area_table_load(File& file, size_t max_length, bool (*parse)(std::string& l
         table.reserve(counted + 1);
     } catch (const std::exception&) {  // bad_alloc, or length_error past the vector's limit
         error_box(" No memory for areas ");
+        max_area_number = 0;
         install_table({});
         return;
     }
