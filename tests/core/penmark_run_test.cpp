@@ -131,12 +131,23 @@ TEST(PenmarkRun, ConfigurationFoundOnKpath)
 
 TEST(PenmarkRun, WarnsWhenTheTosserRuns)
 {
-    sem_t* sem = sem_open("/KTOSS.RUN", O_CREAT, 0600, 0);
-    ASSERT_NE(sem, SEM_FAILED);
+    // The tosser's semaphore exists only for this run, whatever happens to the test.
+    struct TosserSemaphore {
+        sem_t* sem = sem_open("/KTOSS.RUN", O_CREAT, 0600, 0);
+        ~TosserSemaphore()
+        {
+            if (sem != SEM_FAILED)
+                sem_close(sem);
+            sem_unlink("/KTOSS.RUN");
+        }
+    };
     TempDir dir;
-    ProgramRun run = run_program(penmark, {}, dir.path(), clean_env());
-    sem_close(sem);
-    sem_unlink("/KTOSS.RUN");
+    ProgramRun run;
+    {
+        TosserSemaphore tosser;
+        ASSERT_NE(tosser.sem, SEM_FAILED);
+        run = run_program(penmark, {}, dir.path(), clean_env());
+    }
     EXPECT_EQ(run.status, 3) << "start-up goes on after the warning";
     EXPECT_TRUE(contains(run.err, " Warning : Ktoss may be running ")) << run.err;
 }
