@@ -3,8 +3,8 @@
 #include "core/config.h"
 #include "core/console_printf.h"
 #include "core/globals.h"
-#include "core/startup_hooks.h"
 #include "core/text_clean.h"
+#include "ui/ui_state.h"
 #include "platform/process_set_priority.h"
 
 #include <algorithm>
@@ -153,9 +153,7 @@ const Keyword keywords[] = {
     {"SCREENSIZE",
      [](std::string& v) {
          const ScreenSizeRequest request = config_screen_size_args(v);
-         if (startup_hooks.screen_request_size)
-             startup_hooks.screen_request_size(static_cast<uint16_t>(request.columns),
-                                               static_cast<uint16_t>(request.rows));
+         ui_set_screen_size(static_cast<uint16_t>(request.columns), static_cast<uint16_t>(request.rows));
      }},
     {"ASYNCHPMED", [](std::string&) { config.asynch_pm_editor = true; }},
     {"SEADATES", [](std::string&) { config.sea_dates = true; }},

@@ -1,11 +1,11 @@
 #include "core/config_load.h"
 
-#include "core/startup_hooks.h"
+#include "ui/ui_state.h"
 
 #include <algorithm>
 
 int config_screen_rows()
 {
-    const int rows = startup_hooks.screen_rows ? startup_hooks.screen_rows() : 25;
+    const int rows = ui_state.rows;
     return std::max(rows, 25);
 }

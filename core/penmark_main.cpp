@@ -14,6 +14,8 @@
 #include "platform/stdio_is_terminal.h"
 #include "platform/thread_start.h"
 #include "ui/key_get.h"
+#include "ui/screen.h"
+#include "ui/ui_state.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,8 +46,9 @@ int penmark_main(int argc, char** argv)
     if (startup_hooks.help_loader)
         thread_start([path = help_path] { startup_hooks.help_loader(path); }, ThreadPriority::normal).detach();
 
-    if (startup_hooks.screen_open)
-        startup_hooks.screen_open();
+    if (stdio_is_terminal() && startup_hooks.main_menu)
+        ui_start_terminal();
+    scr_clear();
     std::atexit(exit_handler);
     config.tear_line = default_tear_line;
     ktoss_warning();

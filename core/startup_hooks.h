@@ -6,16 +6,6 @@
 #include <string>
 
 struct StartupHooks {
-    // Takes the screen: size from the terminal (at least 80 by 25), screen cleared.
-    // Empty: start-up stays on the plain console.
-    void (*screen_open)() = nullptr;
-    // Rows of the screen now in force. Empty: 25.
-    uint16_t (*screen_rows)() = nullptr;
-    // SCREENSIZE: asks for columns by rows and keeps what the terminal gives; true when
-    // the size changed. Empty: the request is dropped.
-    bool (*screen_request_size)(uint16_t columns, uint16_t rows) = nullptr;
-    // Clears the screen. Empty: nothing to clear.
-    void (*screen_clear)() = nullptr;
     // Body of the help loader thread, given help_path. Empty: no help is loaded.
     void (*help_loader)(std::string path) = nullptr;
     // Body of the clock thread. Empty: no clock.

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/globals.h"
 #include "core_fixture.h"
+#include "ui/ui_state.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -186,13 +187,13 @@ TEST_F(ConfigTest, ListsDuplicatesAndLimits)
 
 TEST_F(ConfigTest, ListLimitFollowsTheScreenRows)
 {
-    startup_hooks.screen_rows = [] { return uint16_t{50}; };
+    ui_state.rows = 50;
     std::string text;
     for (int i = 0; i < 60; ++i)
         text += "ALIAS n" + std::to_string(i) + "\n";
     load(text);
     EXPECT_EQ(config.aliases.size(), 48u);
-    startup_hooks.screen_rows = [] { return uint16_t{10}; };
+    ui_state.rows = 10;
     config = Config();
     load(text);
     EXPECT_EQ(config.aliases.size(), 23u) << "rows count as at least 25";
@@ -290,15 +291,11 @@ TEST_F(ConfigTest, PriorityAndScreenSizeArguments)
         EXPECT_EQ(r.rows, c.rows) << c.value;
         EXPECT_EQ(r.columns, c.columns) << c.value;
     }
-    static int asked_rows, asked_columns;
-    startup_hooks.screen_request_size = [](uint16_t columns, uint16_t rows) {
-        asked_rows = rows;
-        asked_columns = columns;
-        return true;
-    };
+    ui_start_headless(80, 25);
     load("SCREENSIZE 43 100\n");
-    EXPECT_EQ(asked_rows, 43);
-    EXPECT_EQ(asked_columns, 100);
+    EXPECT_EQ(ui_state.rows, 43);
+    EXPECT_EQ(ui_state.cols, 100);
+    ui_stop();
 }
 
 TEST_F(ConfigTest, PostProcessingPicksTheCurrentMessage)

@@ -6,6 +6,7 @@
 #include "core/startup_hooks.h"
 #include "platform/console_write.h"
 #include "support/temp_dir.h"
+#include "ui/ui_state.h"
 
 #include <gtest/gtest.h>
 #include <mutex>
@@ -27,6 +28,8 @@ protected:
     {
         config = Config();
         startup_hooks = StartupHooks();
+        ui_state.rows = 25;
+        ui_state.cols = 80;
         current_area = 1;
         current_msg = 0;
         msg_count = 0;
