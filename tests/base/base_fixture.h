@@ -64,13 +64,14 @@ protected:
         msg_count = 0;
         area = AreaRecord{};
         area.number = 1;
+        saved_area_rec = current_area_rec;
         current_area_rec = &area;
         current_header = MsgHeader{};
         aux_header = MsgHeader{};
     }
     void TearDown() override
     {
-        current_area_rec = nullptr;
+        current_area_rec = saved_area_rec;
         msg_path.clear();
         clock_set_virtual(false);
     }
@@ -101,4 +102,5 @@ protected:
 
     TempDir dir;
     AreaRecord area;
+    AreaRecord* saved_area_rec = nullptr;
 };
