@@ -83,6 +83,10 @@ bool lzhuf_decode(LzhufCoder& coder, const uint8_t* in, size_t in_len, uint8_t* 
     constexpr int n = lzhuf_ring;
     BitReader bits(in, in_len);
     lzhuf_start_huff(coder);
+    // Blanks before the start position; the rest is zero as in a fresh static buffer, so
+    // that a damaged stream pointing at bytes not yet written gives the same text on
+    // every run.
+    coder.text_buf.fill(0);
     std::fill(coder.text_buf.begin(), coder.text_buf.begin() + (n - lzhuf_lookahead), ' ');
     int r = n - lzhuf_lookahead;
     size_t count = 0;

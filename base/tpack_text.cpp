@@ -9,7 +9,7 @@
 bool tpack_text(MsgHeader& header, std::string& text)
 {
     TcodecLock lock;
-    std::unique_ptr<LzhufCoder> coder(new (std::nothrow) LzhufCoder);
+    std::unique_ptr<LzhufCoder> coder(new (std::nothrow) LzhufCoder());
     if (!coder)
         return false;
     return lzhuf_pack(*coder, text, header.text_length, nullptr) == PackResult::packed;

@@ -9,7 +9,7 @@
 bool tunpack_text(std::string& text)
 {
     TcodecLock lock;
-    std::unique_ptr<LzhufCoder> coder(new (std::nothrow) LzhufCoder);
+    std::unique_ptr<LzhufCoder> coder(new (std::nothrow) LzhufCoder());
     if (coder && lzhuf_unpack(*coder, text, nullptr) == UnpackResult::unpacked)
         return true;
     text.clear();
