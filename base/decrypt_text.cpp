@@ -12,7 +12,8 @@ void decrypt_text(const std::string& key, std::string& text)
 {
     if (key.empty() || text.empty())
         return;
-    text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
+    if (size_t nul = text.find('\0'); nul != std::string::npos)
+        text.resize(nul);
     if (remove_armour(text) == ArmourResult::grunged) {
         error_box(" Grunged encryption ");
         status_wait_any();

@@ -12,7 +12,8 @@ void encrypt_text(const std::string& key, std::string& text)
 {
     if (key.empty() || text.empty())
         return;
-    text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
+    if (size_t nul = text.find('\0'); nul != std::string::npos)
+        text.resize(nul);
     const uint8_t sum = crypt_key_sum(key);
     CryptKeyStream stream(key);
     size_t i = 0;

@@ -8,9 +8,8 @@
 PackResult lzhuf_pack(LzhufCoder& coder, std::string& text, uint16_t& text_length,
                       const LzhufProgress& progress)
 {
-    std::string_view plain(text.data(), text.find('\0') == std::string::npos
-                                            ? text.size()
-                                            : text.find('\0'));
+    std::string_view plain(text);
+    plain = plain.substr(0, plain.find('\0'));
     if (plain.size() < pack_min_length)
         return PackResult::too_short;
     if (plain.size() > pack_max_length)
