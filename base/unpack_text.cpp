@@ -1,5 +1,6 @@
 #include "base/unpack_text.h"
 
+#include "base/codec_window.h"
 #include "base/lzhuf_unpack.h"
 #include "ui/message_box.h"
 
@@ -8,7 +9,11 @@ bool unpack_text(std::string& text)
     // The foreground copy runs on the user-interface thread only and keeps its tables in
     // static storage.
     static LzhufCoder coder;
-    UnpackResult result = lzhuf_unpack(coder, text, nullptr);
+    UnpackResult result;
+    {
+        CodecWindow window(" Decompression ");
+        result = lzhuf_unpack(coder, text, [&window](unsigned count) { window.show_count(count); });
+    }
     if (result == UnpackResult::unpacked)
         return true;
     text.clear();
