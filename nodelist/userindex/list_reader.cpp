@@ -1,7 +1,35 @@
 #include "nodelist/userindex/list_reader.h"
 
 #include <algorithm>
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Index of the first CR or LF in p[0, n), or n. Lists run to tens of megabytes of short
+// lines, so the bytes are compared 16 at a time where the processor allows it.
+size_t find_line_end(const char* p, size_t n)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const auto hits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+        if (hits)
+            return i + static_cast<size_t>(__builtin_ctz(hits));
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] == '\r' || p[i] == '\n')
+            return i;
+    return n;
+}
+
+}  // namespace
 
 ListReader::ListReader(File& file, size_t max_line, uint64_t start, size_t block)
     : file_(file), max_line_(std::max<size_t>(max_line, 1)), buffer_(std::max<size_t>(block, 1)),
@@ -32,6 +60,21 @@ bool ListReader::next(std::string_view& line)
     line_offset_ = pos_;
     if (at_ == end_ && !refill())
         return false;
+    // The usual case: the whole line and its end lie in the buffer.
+    {
+        const char* p = buffer_.data() + at_;
+        const size_t avail = end_ - at_;
+        const size_t n = std::min(avail, max_line_);
+        const size_t len = find_line_end(p, n);
+        if (len < n && (p[len] == '\n' || len + 1 < avail)) {
+            const size_t end_len = p[len] == '\r' && p[len + 1] == '\n' ? 2 : 1;
+            line = std::string_view(p, len);
+            at_ += len + end_len;
+            pos_ += len + end_len;
+            return true;
+        }
+    }
+
     carry_.clear();
     bool spanned = false;  // the line is kept in carry_ because the buffer was reused
     const size_t begin = at_;
@@ -55,11 +98,8 @@ bool ListReader::next(std::string_view& line)
     while (!ended && length < max_line_ && more()) {
         const char* p = buffer_.data() + at_;
         const size_t n = std::min(end_ - at_, max_line_ - length);
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', n));
-        const size_t scan = lf ? static_cast<size_t>(lf - p) : n;
-        const char* cr = static_cast<const char*>(std::memchr(p, '\r', scan));
-        const size_t len = cr ? static_cast<size_t>(cr - p) : scan;
-        ended = cr || lf;
+        const size_t len = find_line_end(p, n);
+        ended = len < n;
         if (spanned)
             carry_.append(p, len);
         consume(len);

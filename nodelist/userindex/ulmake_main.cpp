@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -15,14 +17,31 @@ void say(const char* text)
     console_write(text, std::strlen(text));
 }
 
-void show_progress(uint32_t lines)
-{
-    char text[16];
-    const int n = std::snprintf(text, sizeof text, "\r%-5u", lines);
-    console_write(text, static_cast<size_t>(n));
-    // Let other programs have the processor now and then during a long run.
-    clock_sleep_ms(0);
-}
+// The progress counts, sent to the console at most every 100 ms: on a fast machine
+// a count every 500 lines is far more than a terminal can show.
+class Progress {
+public:
+    void operator()(uint32_t lines)
+    {
+        char text[16];
+        const int n = std::snprintf(text, sizeof text, "\r%-5u", lines);
+        pending_.append(text, static_cast<size_t>(n));
+        if (clock_now_ms() - last_ >= 100)
+            flush();
+        // Let other programs have the processor now and then during a long run.
+        clock_sleep_ms(0);
+    }
+    void flush()
+    {
+        console_write(pending_.data(), pending_.size());
+        pending_.clear();
+        last_ = clock_now_ms();
+    }
+
+private:
+    std::string pending_;
+    uint64_t last_ = clock_now_ms();
+};
 
 }  // namespace
 
@@ -63,7 +82,10 @@ int ulmake_main(const std::string& dir)
         say("\nCan't write FIDOUSER.IDX\n");
         return 3;
     }
-    switch (userindex_build(list, index, status, show_progress)) {
+    Progress progress;
+    const UserIndexBuildResult built = userindex_build(list, index, status, std::ref(progress));
+    progress.flush();
+    switch (built) {
     case userindex_built:
         say("\nComplete.\n");
         return 0;
