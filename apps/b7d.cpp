@@ -1,7 +1,10 @@
-#include <cstdio>
+#include "uucode/b7d.h"
 
-int main()
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
 {
-    std::fprintf(stderr, "b7d: this program is not built yet\n");
-    return 1;
+    return b7d_run(std::vector<std::string>(argv + 1, argv + argc), stdin, stdout);
 }

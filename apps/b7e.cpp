@@ -1,7 +1,10 @@
-#include <cstdio>
+#include "uucode/b7e.h"
 
-int main()
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
 {
-    std::fprintf(stderr, "b7e: this program is not built yet\n");
-    return 1;
+    return b7e_run(std::vector<std::string>(argv + 1, argv + argc), stdout, stderr);
 }
