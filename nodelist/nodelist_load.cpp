@@ -41,16 +41,16 @@ uint32_t nodelist_load()
     // A data file shorter than the index needs keeps the full record length, so that the
     // entries it lacks read short and report an error instead of showing a neighbour's
     // bytes.
-    nodelist_record_length = static_cast<uint32_t>(
+    const auto record_length = static_cast<uint32_t>(
         std::clamp<int64_t>(dat.size / entries, node_record_size, std::numeric_limits<uint32_t>::max()));
 
     std::vector<NodeIndexEntry> table;
+    File f;
     try {
         table.resize(static_cast<size_t>(entries));
     } catch (const std::bad_alloc&) {
         return 0;
     }
-    File f;
     if (f.open(idx_name, FileAccess::read, FileShare::deny_none) != 0)
         return 0;
     unsigned char chunk[read_chunk];
@@ -68,5 +68,6 @@ uint32_t nodelist_load()
         done += want;
     }
     nodelist_index = std::move(table);
+    nodelist_record_length = record_length;
     return nodelist_count();
 }
