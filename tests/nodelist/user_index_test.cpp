@@ -55,6 +55,51 @@ TEST(ListReader, LineEndsPiecesAndOffsetsWhateverTheBlockSize)
     }
 }
 
+// The lines of text as the reader must give them, one character at a time.
+Lines reference_lines(const std::string& text, size_t max_line)
+{
+    Lines out;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t start = i;
+        std::string line;
+        while (i < text.size() && text[i] != '\r' && text[i] != '\n' && line.size() < max_line)
+            line += text[i++];
+        if (i < text.size() && text[i] == '\r') {
+            ++i;
+            if (i < text.size() && text[i] == '\n')
+                ++i;
+        } else if (i < text.size() && text[i] == '\n') {
+            ++i;
+        }
+        out.emplace_back(start, line);
+    }
+    return out;
+}
+
+TEST(ListReader, AgreesWithAPlainSplitOnRandomTexts)
+{
+    TempDir dir;
+    uint32_t seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::string text;
+        const size_t length = next() % 400;
+        for (size_t i = 0; i < length; ++i) {
+            const unsigned r = next() % 10;
+            text += r == 0 ? '\r' : r == 1 ? '\n' : static_cast<char>('a' + r);
+        }
+        const std::string name = dir.write("LIST", text);
+        for (size_t max_line : {1, 3, 17, 80})
+            for (size_t block : {1, 2, 7, 16, 33, 64, 4096})
+                ASSERT_EQ(read_all(name, max_line, block), reference_lines(text, max_line))
+                    << "round " << round << " max " << max_line << " block " << block;
+    }
+}
+
 std::string entry(char letter, uint32_t offset)
 {
     unsigned char raw[5];
