@@ -1,6 +1,50 @@
 #include "ui/key_get.h"
 
+#include "platform/input.h"
+#include "ui/mouse.h"
+#include "ui/ui_state.h"
+
+namespace {
+
+// The next key as it arrives; ESC when none can ever arrive.
+int next_key()
+{
+    for (;;) {
+        const int code = input_key_take();
+        if (code >= 0)
+            return code;
+        if (input_exhausted())
+            return key_esc;
+        input_wait(1000);
+    }
+}
+
+} // namespace
+
 int key_get()
 {
-    return 27;
+    for (;;) {
+        const int code = next_key();
+        if (code == key_alt_j && ui_state.shell_runner) {
+            ui_state.shell_runner("");
+            continue;
+        }
+        if (code >= key_alt_f1 && code <= key_alt_f10 && ui_state.shell_runner) {
+            const auto& command = ui_state.user_commands[code - key_alt_f1];
+            if (command) {
+                ui_state.shell_runner(ui_state.macro_expander ? ui_state.macro_expander(*command) : *command);
+                continue;
+            }
+            return code;
+        }
+        if (code == key_snapshot && ui_state.snapshot) {
+            ui_state.snapshot();
+            continue;
+        }
+        if (code != 0 && code == ui_state.help_key && ui_state.help_callback && !ui_state.in_help) {
+            mouse_run_help();
+            continue;
+        }
+        return code;
+    }
 }

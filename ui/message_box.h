@@ -3,11 +3,11 @@
 // until the next box replaces it or the caller closes it. Without a screen the box texts
 // go to standard error and waits end at once as if ESC had been pressed.
 
-// " ERROR! " box in bright yellow on red; shown for 750 ms and left open.
+// " ERROR! " box in bright yellow on red at column 50; shown for 750 ms and left open.
 void error_box(const char* text);
-// One-line box in black on cyan, left open.
+// One-line box in black on cyan at column 65, left open.
 void status_box(const char* text);
-// Box with a title in black on green, left open.
+// Box with a title in black on green at column 65, left open.
 void status_box_titled(const char* title, const char* text);
 // Titled box with two lines, left open.
 void status_box2(const char* title, const char* line1, const char* line2);
@@ -17,3 +17,10 @@ void status_close();
 void status_wait_any();
 // Waits until a key or click is pending (not consumed), then closes the status box.
 void status_wait();
+
+// Opens the status box window (closing the previous one) with frame 5, all slots in
+// background / foreground / extra and the title slot in title_extra, and shows it. The
+// title is copied, so callers may pass a temporary text. Null when it cannot be opened.
+struct Window;
+Window* status_open(int x, int y, int height, int width, int background, int foreground, int extra,
+                    int title_extra, const char* title);

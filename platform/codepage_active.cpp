@@ -1,0 +1,7 @@
+#include "platform/codepage_state.h"
+
+std::atomic<int>& codepage_active()
+{
+    static std::atomic<int> active{437};
+    return active;
+}

@@ -1,0 +1,7 @@
+#include "platform/codepage.h"
+#include "platform/codepage_state.h"
+
+int codepage_get()
+{
+    return codepage_active();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Script and inspect the headless screen (tests). Every call does nothing unless the
+// headless backend runs.
+#include <string>
+
+// Queues a key code exactly as given.
+void headless_push_key(int code);
+// Queues the bytes a terminal would send (decoded like xterm's, ESC alone is ESC).
+void headless_push_bytes(const std::string& bytes);
+// Queues a press of mouse button 1 (left), 2 (right) or 3 (middle) at a 0-based cell.
+void headless_push_click(int col, int row, int button = 1);
+// Whether a mouse is installed (mouse_open fails without one); true at start.
+void headless_set_mouse(bool installed);
+// True while a waiting routine has the mouse open.
+bool headless_mouse_open();
+void headless_set_scroll_lock(bool on);
+// The number of times a key was asked for after the script was used up.
+unsigned headless_exhausted_reads();
+// The number of presentations so far.
+unsigned headless_presents();

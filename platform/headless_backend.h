@@ -1,0 +1,34 @@
+#pragma once
+// The headless backend of the tests: presents nothing, takes its input from a script.
+// Scripted keys go straight into the input queues; scripted bytes are decoded as the
+// bytes of an xterm would be (Shift-F12 toggling Scroll Lock as there).
+#include "platform/key_decoder.h"
+#include "platform/screen_backend.h"
+
+class HeadlessBackend : public ScreenBackend {
+public:
+    bool is_terminal() const override { return false; }
+    void present(ScreenState& state) override;
+    void request_size(uint16_t& cols, uint16_t& rows) override;
+    void pump_input(uint32_t wait_ms) override;
+    bool input_exhausted() const override;
+    bool mouse_open() override;
+    void mouse_close() override;
+    bool scroll_lock() override { return scroll_lock_; }
+
+    // Decodes bytes into the input queues of the state.
+    void feed(ScreenState& state, const char* bytes, size_t count);
+
+    KeyDecoder decoder;
+    bool mouse_installed = true;
+    bool mouse_reporting = false;
+    bool scroll_lock_ = false;
+    unsigned presents = 0;
+    mutable unsigned exhausted_reads = 0;
+    // The largest size the pretend terminal accepts (a larger request keeps this much).
+    uint16_t max_cols = 255;
+    uint16_t max_rows = 255;
+};
+
+// The running headless backend, or null when another backend (or none) runs.
+HeadlessBackend* headless_backend();

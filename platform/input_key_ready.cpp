@@ -1,0 +1,10 @@
+#include "platform/screen_state.h"
+
+bool input_key_ready()
+{
+    ScreenLock lock;
+    ScreenState& st = screen_state();
+    if (st.keys.empty() && st.backend)
+        st.backend->pump_input(0);
+    return !st.keys.empty();
+}

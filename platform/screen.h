@@ -1,0 +1,71 @@
+#pragma once
+// The cell screen: one character byte and one attribute byte per cell, columns by rows.
+// Everything the program shows is written here; a backend presents it (the terminal, or
+// the headless screen of the tests). Nothing reads the terminal back.
+//
+// Thread safety: every call takes the screen mutex, so a background thread (the clock)
+// may write cells while the user-interface thread draws. Hold a ScreenLock around a group
+// of writes that must appear together; never hold it across a wait for input.
+#include <cstdint>
+#include <mutex>
+
+struct Cell {
+    uint8_t ch = ' ';
+    uint8_t attr = 7;
+    bool operator==(const Cell&) const = default;
+};
+
+std::recursive_mutex& screen_mutex();
+
+class ScreenLock {
+public:
+    ScreenLock() : guard_(screen_mutex()) {}
+
+private:
+    std::lock_guard<std::recursive_mutex> guard_;
+};
+
+// True while a backend runs (terminal or headless); false when there is no screen.
+bool screen_active();
+// True while the terminal backend runs.
+bool screen_is_terminal();
+
+uint16_t screen_cols();
+uint16_t screen_rows();
+
+// Cells outside the screen are not written; reading one gives a blank in attribute 7.
+void screen_put(int col, int row, Cell cell);
+Cell screen_get(int col, int row);
+// Moves the rectangle (0-based, inclusive) by one line, up when up is set, and blanks the
+// freed line with the blank cell. The rectangle is cut to the screen.
+void screen_scroll(int left, int top, int right, int bottom, bool up, Cell blank);
+
+// The hardware cursor: position (clamped to the screen), visibility and shape (insert
+// mode = block, otherwise the underline).
+void screen_set_cursor(int col, int row);
+void screen_get_cursor(int& col, int& row);
+void screen_set_cursor_visible(bool visible);
+bool screen_cursor_visible();
+void screen_set_cursor_insert(bool insert);
+
+// Shows every change now (the terminal backend also presents by itself when writes have
+// come to rest, and always before it waits for input).
+void screen_present();
+// Sends every cell again at the next presentation (after a code page change).
+void screen_invalidate();
+
+// Asks the backend for a screen of cols by rows (at least 80 by 25) and keeps the size it
+// reports; the cell screen is cleared to that size. Returns true when the size changed.
+bool screen_request_size(uint16_t cols, uint16_t rows);
+
+// Starts the headless backend at cols by rows (tests); replaces a running backend.
+void screen_start_headless(uint16_t cols, uint16_t rows);
+// Ends the running backend (the terminal is restored); the cells stay.
+void screen_stop();
+// The bell of the running backend (installed as the bell sink while a screen runs).
+void screen_bell();
+
+// Hands the terminal to a child program and takes it back: suspend restores the terminal
+// and standard output and error, resume takes them again and redraws every cell.
+void screen_suspend();
+void screen_resume();

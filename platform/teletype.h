@@ -1,0 +1,33 @@
+#pragma once
+// The teletype: writes text at the hardware cursor of the cell screen the way a PC console
+// with the ANSI driver did. CR, LF (down one line, the column kept), BS, TAB (stops every 8
+// columns), BEL, wrap at the right edge, the whole screen scrolled up at the bottom, and the
+// escape sequences ESC [ ... m (colours and attributes), H and f (position), A B C D
+// (moves), s u and ESC 7 / ESC 8 (save and restore), J (erase display; 2 also homes the
+// cursor) and K (erase line). Other sequences are swallowed.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class Teletype {
+public:
+    void write(const char* text, size_t length);
+    uint8_t attribute() const;
+
+private:
+    void put_char(unsigned char ch);
+    void line_feed();
+    void escape(char final);
+    void select_graphic();
+
+    enum class Mode { text, escape, csi } mode_ = Mode::text;
+    std::string params_;
+    int fg_ = 7, bg_ = 0;
+    bool bold_ = false, blink_ = false, reverse_ = false, conceal_ = false;
+    int saved_col_ = 0, saved_row_ = 0;
+    bool wrap_pending_ = false;  // the last column was written; the next character wraps
+    int wrap_row_ = 0;
+};
+
+// Writes text through the one teletype of the program (the console sink while a screen runs).
+void teletype_write(const char* text, size_t length);

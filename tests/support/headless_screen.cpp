@@ -1,0 +1,97 @@
+#include "support/headless_screen.h"
+
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/headless.h"
+#include "ui/ui_state.h"
+#include "ui/window.h"
+
+HeadlessScreen::HeadlessScreen(uint16_t cols, uint16_t rows)
+{
+    clock_set_virtual(true);
+    codepage_set(437);
+    ui_state = UiState{};
+    ui_start_headless(cols, rows);
+}
+
+HeadlessScreen::~HeadlessScreen()
+{
+    while (ui_state.top)
+        win_close();
+    ui_stop();
+    ui_state = UiState{};
+    clock_set_virtual(false);
+}
+
+void HeadlessScreen::keys(std::initializer_list<int> codes)
+{
+    for (int code : codes)
+        headless_push_key(code);
+}
+
+void HeadlessScreen::type(const std::string& text)
+{
+    for (unsigned char c : text)
+        headless_push_key(c);
+}
+
+void HeadlessScreen::bytes(const std::string& raw)
+{
+    headless_push_bytes(raw);
+}
+
+void HeadlessScreen::click(int col, int row, int button)
+{
+    headless_push_click(col, row, button);
+}
+
+Cell HeadlessScreen::cell(int col, int row) const
+{
+    return screen_get(col, row);
+}
+
+std::string HeadlessScreen::text(int row) const
+{
+    return text(0, row, screen_cols());
+}
+
+std::string HeadlessScreen::text(int col, int row, int n) const
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += static_cast<char>(screen_get(col + i, row).ch);
+    return out;
+}
+
+std::vector<Cell> HeadlessScreen::cells() const
+{
+    std::vector<Cell> out;
+    for (int r = 0; r < screen_rows(); ++r)
+        for (int c = 0; c < screen_cols(); ++c)
+            out.push_back(screen_get(c, r));
+    return out;
+}
+
+std::string HeadlessScreen::glyphs(int row) const
+{
+    std::string out;
+    for (int c = 0; c < screen_cols(); ++c) {
+        char32_t g = codepage_table(437)[screen_get(c, row).ch].glyph;
+        if (g < 0x80) {
+            out += static_cast<char>(g);
+        } else if (g < 0x800) {
+            out += static_cast<char>(0xC0 | (g >> 6));
+            out += static_cast<char>(0x80 | (g & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (g >> 12));
+            out += static_cast<char>(0x80 | ((g >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (g & 0x3F));
+        }
+    }
+    return out;
+}
+
+unsigned HeadlessScreen::dry_reads() const
+{
+    return headless_exhausted_reads();
+}

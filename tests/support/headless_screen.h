@@ -1,0 +1,53 @@
+#pragma once
+// The headless screen for in-process user-interface tests.
+//
+//   HeadlessScreen screen(80, 25);     // fresh UiState, headless backend, virtual clock on
+//   screen.keys({key_down, 13});       // key codes, read in this order by key_get
+//   screen.bytes("\033[1;5D");         // raw terminal bytes, decoded as from an xterm
+//   screen.click(10, 5);               // a press of button 1 at column 10, row 5 (0-based)
+//   EXPECT_EQ(screen.text(5), "...");  // the bytes of a row, or a part of it
+//   EXPECT_EQ(screen.attr(10, 5), 0x4E);
+//
+// When the script is used up every key wait ends at once as ESC (dry_reads() counts the
+// times that happened). The destructor closes every window left open, ends the screen and
+// turns the virtual clock off. HeadlessTest is a gtest fixture with one 80x25 screen.
+#include "platform/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class HeadlessScreen {
+public:
+    explicit HeadlessScreen(uint16_t cols = 80, uint16_t rows = 25);
+    ~HeadlessScreen();
+    HeadlessScreen(const HeadlessScreen&) = delete;
+    HeadlessScreen& operator=(const HeadlessScreen&) = delete;
+
+    void keys(std::initializer_list<int> codes);
+    // Each character of the text as a key (its byte value).
+    void type(const std::string& text);
+    void bytes(const std::string& raw);
+    void click(int col, int row, int button = 1);
+
+    Cell cell(int col, int row) const;
+    uint8_t ch(int col, int row) const { return cell(col, row).ch; }
+    uint8_t attr(int col, int row) const { return cell(col, row).attr; }
+    // The bytes of a whole row, or of n cells from col.
+    std::string text(int row) const;
+    std::string text(int col, int row, int n) const;
+    // Every cell of the screen, row by row (to compare before and after).
+    std::vector<Cell> cells() const;
+    // A row as UTF-8 glyphs of code page 437, for readable failure messages.
+    std::string glyphs(int row) const;
+
+    unsigned dry_reads() const;
+};
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    HeadlessScreen screen;
+};

@@ -1,0 +1,11 @@
+#include "ui/screen.h"
+#include "ui/ui_state.h"
+
+void scr_clear_rect(int left, int top, int right, int bottom)
+{
+    ScreenLock lock;
+    const Cell blank{' ', ui_state.fill_attr};
+    for (int r = top - 1; r <= bottom - 1; ++r)
+        for (int c = left - 1; c <= right - 1; ++c)
+            screen_put(c, r, blank);
+}

@@ -1,0 +1,15 @@
+#include "ui/screen.h"
+#include "ui/ui_state.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+int scr_printf(int col, int row, const char* format, ...)
+{
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return scr_puts_attr(col, row, text, ui_state.fill_attr);
+}

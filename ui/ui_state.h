@@ -1,0 +1,53 @@
+#pragma once
+// The toolkit-wide state of the user interface, and the start and end of its screen.
+// ui/ knows nothing of the configuration: whoever starts the program fills in what the
+// toolkit needs (monochrome, the user commands) and installs the hooks of the services
+// that live above it (shell runner, macro expander, snapshot, help viewer).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Window;
+
+struct UiState {
+    uint8_t fill_attr = 7;       // attribute of the screen-level writes and scrolls
+    uint16_t cols = 80;          // screen size
+    uint16_t rows = 25;
+    int16_t pointer_count = 0;   // mouse pointer show count, 0..32767
+    uint16_t help_key = 0;       // key code that opens help; 0 = help disabled
+    uint16_t in_help = 0;        // 1 while the help viewer runs
+    uint8_t clear_attr = 7;      // attribute of scr_clear
+    uint8_t monochrome = 0;      // windows take only attributes 0 and 7 (MONOCHROME)
+    int16_t mouse_handle = -1;   // open mouse device, -1 while closed
+    Window* bottom = nullptr;    // window stack
+    Window* top = nullptr;       // the current window
+    Window* status = nullptr;    // the one status box of the message boxes
+    // The rectangle the pointer is kept out of (0-based, inclusive).
+    uint16_t no_pointer_top = 0, no_pointer_left = 0, no_pointer_bottom = 24, no_pointer_right = 79;
+
+    // Help viewer, run by key_get for the help key and by a click on the help marker.
+    void (*help_callback)() = nullptr;
+    // User commands of Alt-F1 .. Alt-F10 (index 0 .. 9); empty optional = not defined.
+    std::array<std::optional<std::string>, 10> user_commands;
+    // Runs a command line with the screen handed over (an empty one runs the shell).
+    void (*shell_runner)(const std::string& command) = nullptr;
+    // Expands the macros of a user command before it runs; without one it runs as written.
+    std::string (*macro_expander)(const std::string& text) = nullptr;
+    // Takes a screen snapshot (code 30).
+    void (*snapshot)() = nullptr;
+};
+
+extern UiState ui_state;
+
+// Starts the terminal screen when standard input and output are terminals; the screen
+// size is the terminal's, raised to 80 by 25. False (no screen) otherwise: then console
+// output goes to standard output, box texts to standard error, and key waits end as ESC.
+bool ui_start_terminal();
+// Starts the headless screen of the tests at cols by rows.
+void ui_start_headless(uint16_t cols, uint16_t rows);
+// Ends the screen (the terminal is restored).
+void ui_stop();
+// Asks for a screen of cols by rows and keeps the size the terminal reports (at least
+// 80 by 25). The screen is blank afterwards. Returns true when the size changed.
+bool ui_set_screen_size(uint16_t cols, uint16_t rows);
