@@ -1,6 +1,5 @@
 // The nodelist index: loading 200,000 entries, and finding and reading a node near the end.
 #include "core/globals.h"
-#include "nodelist/node_record.h"
 #include "nodelist/nodelist.h"
 
 #include <benchmark/benchmark.h>
@@ -52,12 +51,12 @@ void BM_NodeLookupNearTheEnd(benchmark::State& state)
         if (e.node == node_zone_start)
             zone = e.net;
     const NodeIndexEntry last = nodelist_index.back();
-    NodeRecord rec;
+    // The list mode without a list window: the scan and the record read, no drawing.
     for (auto _ : state) {
-        if (!node_search(node_show, zone, last.net, static_cast<uint16_t>(last.node)) ||
-            node_record_read(node_cursor, rec) != node_read_ok)
+        const int cost = node_lookup(node_list, zone, last.net, static_cast<uint16_t>(last.node));
+        if (cost < 0)
             state.SkipWithError("not found");
-        benchmark::DoNotOptimize(rec);
+        benchmark::DoNotOptimize(cost);
     }
     state.counters["entries"] = nodelist_count();
 }

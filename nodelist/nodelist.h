@@ -45,6 +45,16 @@ enum NodeLookupMode {
     node_list_next_host = 4,  // the next net host of the zone after the cursor
 };
 
+// Looks a node up as the mode says and shows it: mode 0 in its own " Node Info " window
+// (also when the node is not found; left open, see node_info_close), the other modes in
+// node_list_window, which must be the current window. Zone 0 is the zone of the current
+// own address. Returns the node's cost, or -1 when there is no nodelist, no such node or
+// its record cannot be read (each reported in a box).
+int node_lookup(int mode, uint16_t zone, uint16_t net, uint16_t node);
+
+// Closes the " Node Info " window of the last mode 0 lookup, if one is open.
+void node_info_close();
+
 // Finds an entry as the mode says (zone 0 is not resolved here) and moves the cursor to
 // it. False when there is none; the cursor then stays where it was.
 bool node_search(int mode, uint16_t zone, uint16_t net, uint16_t node);
