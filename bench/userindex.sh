@@ -13,7 +13,8 @@ now() { date +%s%N; }
 t0=$(now)
 i=0; while [ $i -lt $runs ]; do cat FIDOUSER.LST > /dev/null; i=$((i + 1)); done
 t1=$(now)
-i=0; while [ $i -lt $runs ]; do rm -f FIDOUSER.IDX; "$bin/ulmake" > /dev/null; i=$((i + 1)); done
+# An empty index is stale, so every run builds it anew (no extra process in the loop).
+i=0; while [ $i -lt $runs ]; do : > FIDOUSER.IDX; "$bin/ulmake" > /dev/null; i=$((i + 1)); done
 t2=$(now)
 size=$(wc -c < FIDOUSER.LST)
 awk -v c=$((t1 - t0)) -v u=$((t2 - t1)) -v r=$runs -v s="$size" 'BEGIN {
