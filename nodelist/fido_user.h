@@ -28,3 +28,9 @@ bool fido_user_files_open(const std::string& dir, File& list, File& index);
 // Finds the first line of the key's letter run that starts with the key (without regard
 // to case). The line comes back as written in the list, without its end.
 bool fido_user_search(File& list, File& index, const std::string& key, std::string& line);
+
+// Fills found from the address that ends a list line (its last blank-separated token):
+// the zone only when the token has one (before a ':'), the net always, the node after a
+// '/', the point after a '.' that comes before any '@', and up to 36 characters of domain
+// after an '@'. Parts the token lacks are left as they were.
+void fido_user_address(std::string_view line, NodeAddress& found);

@@ -1,7 +1,12 @@
+#include "core/globals.h"
 #include "nodelist/fido_user.h"
 #include "nodelist/userindex/little_endian.h"
 #include "nodelist/userindex/user_index.h"
+#include "platform/clock.h"
 #include "platform/file_info.h"
+#include "support/headless_screen.h"
+#include "ui/message_box.h"
+#include "ui/ui_state.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +134,113 @@ TEST_F(FidoUser, UnusableFilesAndListsWithoutNames)
     EXPECT_FALSE(search("longer, y", line));
     EXPECT_TRUE(search("long, xxx", line));
     EXPECT_EQ(line.size(), user_list_line_max);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FidoUserAddress, PartsTheTokenHasAndOnlyThose)
+{
+    struct Case {
+        std::string line;
+        NodeAddress want;  // from a start of 9:9/9.9@old
+    };
+    const Case cases[] = {
+        {"Smith, John   2:250/101.3@fidonet", {2, 250, 101, 3, "fidonet"}},
+        {"Smith, John   2:250/101", {2, 250, 101, 9, "old"}},          // no point, no domain
+        {"Smith, John   250/101", {9, 250, 101, 9, "old"}},            // no zone
+        {"Smith, John   250/101.4", {9, 250, 101, 4, "old"}},
+        {"Smith, John   1:2/3@fido.net.example", {1, 2, 3, 9, "fido.net.example"}},
+        {"Smith, John   1:2/3.7@" + std::string(40, 'd'), {1, 2, 3, 7, std::string(36, 'd')}},
+        {"Smith,\tJohn\t3:30/3", {3, 30, 3, 9, "old"}},
+        {"Smith, John   nowhere", {9, 0, 9, 9, "old"}},                // a word: net 0, as atoi
+        {"1:2/3", {1, 2, 3, 9, "old"}},                                // no blank: the whole line
+    };
+    for (const Case& c : cases) {
+        NodeAddress got{9, 9, 9, 9, "old"};
+        fido_user_address(c.line, got);
+        EXPECT_EQ(got.zone, c.want.zone) << c.line;
+        EXPECT_EQ(got.net, c.want.net) << c.line;
+        EXPECT_EQ(got.node, c.want.node) << c.line;
+        EXPECT_EQ(got.point, c.want.point) << c.line;
+        EXPECT_EQ(got.domain, c.want.domain) << c.line;
+    }
+}
+
+struct Lookup : HeadlessTest {
+    void SetUp() override { config.nodelist_dir = dir.path() + "/"; }
+    void TearDown() override { config.nodelist_dir.reset(); }
+    TempDir dir;
+};
+
+TEST_F(Lookup, FoundNameFillsTheAddressAfterShowingTheLine)
+{
+    dir.write("FIDOUSER.LST", sample_list);
+    NodeAddress found{7, 7, 7, 7, "keep"};
+    const uint64_t start = clock_now_ms();
+    EXPECT_EQ(FidoUserLookup("  John   Smith ", found), 0);
+    EXPECT_EQ(found.zone, 2);
+    EXPECT_EQ(found.net, 250);
+    EXPECT_EQ(found.node, 101);
+    EXPECT_EQ(found.point, 3);
+    EXPECT_EQ(found.domain, "fidonet");
+    EXPECT_GE(clock_now_ms() - start, 1000u) << "the found line stays a second";
+    EXPECT_EQ(ui_state.status, nullptr);
+    EXPECT_EQ(dir.read("FIDOUSER.IDX").size(), 8u + 3 * 5);
+
+    // A surname alone finds the first of that surname.
+    found = NodeAddress{7, 7, 7, 7, "keep"};
+    EXPECT_EQ(FidoUserLookup("smith", found), 0);
+    EXPECT_EQ(found.zone, 1);
+    EXPECT_EQ(found.node, 2);
+    EXPECT_EQ(found.point, 7);
+    EXPECT_EQ(found.domain, "keep");
+}
+
+TEST_F(Lookup, FailuresLeaveTheAddressAlone)
+{
+    NodeAddress found{7, 7, 7, 7, "keep"};
+    EXPECT_EQ(FidoUserLookup("John Smith", found), -1);  // no list
+    dir.write("FIDOUSER.LST", sample_list);
+    EXPECT_EQ(FidoUserLookup("Jane Smith", found), -1);
+    EXPECT_EQ(FidoUserLookup(" \t ", found), -1);
+    config.nodelist_dir.reset();
+    EXPECT_EQ(FidoUserLookup("John Smith", found), -1);
+    EXPECT_EQ(found.zone, 7);
+    EXPECT_EQ(found.domain, "keep");
+    EXPECT_EQ(ui_state.status, nullptr);
+}
+
+TEST(LookupWithoutScreen, BoxesInTheirOrder)
+{
+    clock_set_virtual(true);
+    TempDir dir;
+    config.nodelist_dir = dir.path() + "/";
+    dir.write("FIDOUSER.LST", sample_list);
+    struct Run {
+        const char* name;
+        std::vector<std::string> boxes;
+    };
+    const Run runs[] = {
+        {"Eve Zorn", {" Gotta wait ", " Reindexing FIDOUSER.LST ", " Hold ", " Searching FIDOUSER.LST ",
+                      " Found ", "Zorn, Eve                     4:40/4\n"}},
+        {"Eve Zorn", {" Hold ", " Searching FIDOUSER.LST ", " Found ", "Zorn, Eve                     4:40/4\n"}},
+    };
+    for (const Run& run : runs) {
+        NodeAddress found;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(FidoUserLookup(run.name, found), 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        size_t at = 0;
+        for (const std::string& text : run.boxes) {
+            at = err.find(text, at);
+            ASSERT_NE(at, std::string::npos) << text << " in " << err;
+        }
+        EXPECT_EQ(err.find("Reindexing") != std::string::npos, run.boxes.size() == 6) << err;
+    }
+    config.nodelist_dir.reset();
+    clock_set_virtual(false);
 }
 
 }  // namespace
