@@ -53,12 +53,12 @@ int ulmake_main(const std::string& dir)
     const std::string list_name = dir + user_list_name;
     const std::string index_name = dir + user_index_name;
     const FileInfo info = file_info(list_name);
-    if (!info.exists || info.is_dir) {
+    if (!info.exists) {
         say("\nCan't find FIDOUSER.LST\n");
         return 1;
     }
     File list;
-    if (list.open(list_name, FileAccess::read, FileShare::deny_none) != 0) {
+    if (info.is_dir || list.open(list_name, FileAccess::read, FileShare::deny_none) != 0) {
         say("\nCan't open FIDOUSER.LST\n");
         return 2;
     }

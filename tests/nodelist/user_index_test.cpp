@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <string>
+#include <cstdio>
+#include <sys/stat.h>
 #include <utime.h>
 #include <utility>
 #include <vector>
@@ -237,6 +239,13 @@ TEST_F(UlMake, MissingOrUnreadableList)
     ASSERT_EQ(holder.open(dir.file("FIDOUSER.LST"), FileAccess::read, FileShare::deny_read_write), 0);
     EXPECT_EQ(run(), 2);
     EXPECT_EQ(console_text, usage + "\nCan't open FIDOUSER.LST\n");
+    holder.close();
+
+    std::remove(dir.file("FIDOUSER.LST").c_str());
+    ASSERT_EQ(mkdir(dir.file("FIDOUSER.LST").c_str(), 0755), 0);
+    EXPECT_EQ(run(), 2);
+    EXPECT_EQ(console_text, usage + "\nCan't open FIDOUSER.LST\n");
+    EXPECT_FALSE(file_info(dir.file("FIDOUSER.IDX")).exists);
 }
 
 TEST_F(UlMake, BuildsThenFindsItCurrentThenRebuildsWhenTouched)
