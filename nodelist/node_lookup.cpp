@@ -60,7 +60,8 @@ int node_lookup(int mode, uint16_t zone, uint16_t net, uint16_t node)
     } else {
         // The list window takes the output; a status box left over it by the caller
         // (" Searching ") has done its work once the first node is found.
-        if (ui_state.top && ui_state.top == ui_state.status && ui_state.top->below == node_list_window)
+        if (node_list_window && ui_state.top && ui_state.top == ui_state.status &&
+            ui_state.top->below == node_list_window)
             status_close();
         if (!node_list_window || ui_state.top != node_list_window)
             return rec.cost;

@@ -73,6 +73,12 @@ TEST_F(NodeLookup, NotFoundInShowModeSaysSoInTheWindow)
     EXPECT_EQ(screen.text(5, 22, 50), "                        Requested Node not found. ");
     node_info_close();
 
+    // Without a list window a found node is not shown anywhere, and a status box stays.
+    status_box(" Busy ");
+    EXPECT_GE(node_lookup(node_list, 1, 100, 1), 0);
+    EXPECT_NE(ui_state.status, nullptr);
+    status_close();
+
     // The list modes show nothing when they find nothing.
     const std::vector<Cell> before = screen.cells();
     EXPECT_EQ(node_lookup(node_list, 1, 100, 99), -1);
