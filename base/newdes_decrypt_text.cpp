@@ -3,6 +3,7 @@
 #include "base/armour_digit_value.h"
 #include "base/newdes_decipher_key.h"
 #include "base/newdes_user_key.h"
+#include "core/text_search.h"
 #include "ui/message_box.h"
 
 #include <new>
@@ -22,17 +23,17 @@ bool newdes_decrypt_text(std::string& text, const std::string& key)
 {
     std::string_view stored(text);
     stored = stored.substr(0, stored.find('\0'));
-    size_t start = stored.find("\x01" "MSGSTART ");
-    if (key.empty() || start == std::string_view::npos)
+    size_t start = text_search(false, stored, "\x01" "MSGSTART ");
+    if (key.empty() || start == text_search_none)
         return fail(text);
     start = stored.find('\r', start);
     if (start == std::string_view::npos)
         return fail(text);
     ++start;
-    size_t end = stored.find("\r\x01" "MSGEND ", start);
-    if (end == std::string_view::npos)
+    size_t length = text_search(false, stored.substr(start), "\r\x01" "MSGEND ");
+    if (length == text_search_none)
         return fail(text);
-    std::string_view cipher = stored.substr(start, end - start).substr(0, 32767);
+    std::string_view cipher = stored.substr(start, length).substr(0, 32767);
 
     std::string plain;
     try {

@@ -1,13 +1,15 @@
 #include "base/pack_header.h"
 
+#include "core/text_search.h"
+
 #include <string>
 
 namespace {
 
 std::string kludge_value(std::string_view text, std::string_view kludge)
 {
-    size_t at = text.find(kludge);
-    if (at == std::string_view::npos)
+    size_t at = text_search(false, text, kludge);
+    if (at == text_search_none)
         return {};
     std::string_view value = text.substr(at + kludge.size());
     value = value.substr(0, value.find('\r'));

@@ -3,11 +3,12 @@
 #include "base/armour_digit_value.h"
 #include "base/at_end_crypt_marker.h"
 #include "base/kludge_run_end.h"
+#include "core/text_search.h"
 
 ArmourResult remove_armour(std::string& text)
 {
-    size_t marker = text.find("\x01" "ASCII\r");
-    if (marker == std::string::npos)
+    size_t marker = text_search(false, text, "\x01" "ASCII\r");
+    if (marker == text_search_none)
         return ArmourResult::none;
     text.erase(marker, 7);
     std::string_view in(text);
