@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/lmr.h"
 #include "core/startup_hooks.h"
+#include "nodelist/nodelist.h"
 
 #include <cstdlib>
 #include <exception>
@@ -33,6 +34,6 @@ void config_post_process()
     }
     if (current_msg != 0 && startup_hooks.read_header)
         startup_hooks.read_header(current_msg);
-    if (config.load_nodelist && startup_hooks.nodelist_load)
-        startup_hooks.nodelist_load();
+    if (config.load_nodelist)
+        nodelist_load();
 }

@@ -13,8 +13,6 @@ struct StartupHooks {
     // Reads the header of a message of current_area into current_header. Empty: the
     // header stays as it is.
     void (*read_header)(uint16_t msg) = nullptr;
-    // Loads the nodelist index (NONODELIST absent). Empty: no nodelist.
-    void (*nodelist_load)() = nullptr;
     // Makes current_area current: its record, names, address, twit list and subtopics.
     // Empty: only current_area_rec is set (the table record, or the placeholder).
     void (*area_activate)() = nullptr;

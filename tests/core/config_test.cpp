@@ -3,6 +3,8 @@
 #include "core/config.h"
 #include "core/globals.h"
 #include "core_fixture.h"
+#include "nodelist/nodelist.h"
+#include "nodelist/nodelist_files.h"
 #include "ui/ui_state.h"
 
 #include <gtest/gtest.h>
@@ -310,14 +312,12 @@ TEST_F(ConfigTest, PostProcessingPicksTheCurrentMessage)
     static uint16_t header_read;
     header_read = 0;
     startup_hooks.read_header = [](uint16_t msg) { header_read = msg; };
-    static bool nodelist_loaded;
-    nodelist_loaded = false;
-    startup_hooks.nodelist_load = [] { nodelist_loaded = true; };
-    load("PATH " + msg_path + "\nSTART 2\nTOTALAREAS 10\nUSERNUMBER 1\n");
+    write_nodelist(dir, two_zone_nodes());
+    load("PATH " + msg_path + "\nSTART 2\nTOTALAREAS 10\nUSERNUMBER 1\nNODELIST " + msg_path + "\n");
     EXPECT_EQ(msg_count, 5);
     EXPECT_EQ(current_msg, 3);
     EXPECT_EQ(header_read, 3);
-    EXPECT_TRUE(nodelist_loaded);
+    EXPECT_EQ(nodelist_count(), two_zone_nodes().size());
     EXPECT_EQ(last_read.size(), 11u);
 
     // A pointer beyond the count gives message 1; an empty area message 0 and no header.
