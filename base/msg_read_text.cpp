@@ -6,24 +6,13 @@
 #include "base/current_header.h"
 #include "base/kdata_file_name.h"
 #include "base/normalise_text.h"
+#include "base/unpack_text.h"
 #include "core/area_record.h"
 #include "core/globals.h"
 #include "ui/message_box.h"
 
 #include <cerrno>
 #include <cstdio>
-
-namespace {
-
-// Unpacking is done by the text codecs, which are not part of this build yet: a packed
-// text reads as a failed unpack.
-bool unpack_stored(std::string& text)
-{
-    text.clear();
-    return false;
-}
-
-}  // namespace
 
 std::optional<std::string> msg_read_text()
 {
@@ -65,7 +54,7 @@ std::optional<std::string> msg_read_text()
 
     if (packed) {
         // A packed text that was not read whole cannot be unpacked either.
-        if (!stored.complete || !unpack_stored(stored.text)) {
+        if (!stored.complete || !unpack_text(stored.text)) {
             h.text_length = 0;
             return std::nullopt;
         }

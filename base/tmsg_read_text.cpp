@@ -5,22 +5,11 @@
 #include "base/base_rewrite_text.h"
 #include "base/kdata_file_name.h"
 #include "base/normalise_text.h"
+#include "base/tunpack_text.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-
-namespace {
-
-// Unpacking is done by the text codecs, which are not part of this build yet: a packed
-// text reads as a failed unpack.
-bool tunpack_stored(std::string& text)
-{
-    text.clear();
-    return false;
-}
-
-}  // namespace
 
 int tmsg_read_text(uint16_t area, uint16_t msg, MsgHeader& header, std::string& text, bool ansi_area)
 {
@@ -49,7 +38,7 @@ int tmsg_read_text(uint16_t area, uint16_t msg, MsgHeader& header, std::string& 
         return 11;
 
     if (packed) {
-        if (!stored.complete || !tunpack_stored(stored.text)) {
+        if (!stored.complete || !tunpack_text(stored.text)) {
             header.text_length = 0;
             return 13;
         }

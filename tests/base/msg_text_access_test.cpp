@@ -1,8 +1,11 @@
 #include "base/msg_access.h"
 #include "base/text_buffer_alloc.h"
+#include "base/tmsg_access.h"
 #include "base_fixture.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -194,17 +197,75 @@ TEST_F(MsgTextAccess, ShortAndBrokenTextsGiveClearResults)
     }
 }
 
-TEST_F(MsgTextAccess, PackedTextThatCannotBeUnpackedReadsAsNone)
+std::string vector_file(const std::string& name)
 {
-    dir.write("KTEXT.001", std::string("1500\r\r\r\x12\x34\x00\x56", 11) + '\0');
-    MsgHeader h = make_header("A", "s", 0, 11);
+    std::ifstream in(std::string(PM_VECTORS_DIR) + "/lzhuf/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(MsgTextAccess, PackedTextsReadBackExpanded)
+{
+    for (const char* name : {"exact1024", "kludges5000", "long60000"}) {
+        SCOPED_TRACE(name);
+        const std::string packed = vector_file(std::string(name) + ".packed");
+        const std::string plain = vector_file(std::string(name) + ".txt");
+        ASSERT_FALSE(packed.empty());
+        dir.write("KTEXT.001", packed + '\0' + "Next\r" + '\0');
+        MsgHeader h = make_header("A", "packed", 0, static_cast<uint16_t>(packed.size() + 1));
+        h.attr2 = attr2_packed;
+        dir.write("KDATA.001", encode(h));
+        msg_count = 1;
+        select(1);
+        const std::string before = ktext() + kdata();
+
+        CaptureStderr();
+        auto text = msg_read_text();
+        EXPECT_EQ(GetCapturedStderr(), "");
+        ASSERT_TRUE(text);
+        EXPECT_EQ(*text, plain);
+        EXPECT_EQ(current_header.text_length, packed.size() + 1) << "the packed length stays";
+
+        MsgHeader bg = h;
+        std::string bg_text;
+        EXPECT_EQ(tmsg_read_text(1, 1, bg, bg_text, false), 0);
+        EXPECT_EQ(bg_text, plain);
+        EXPECT_EQ(ktext() + kdata(), before) << "a packed text is never written back";
+    }
+}
+
+TEST_F(MsgTextAccess, PackedTextsThatCannotBeUnpackedReadAsNone)
+{
+    // A size line below 1024: the unpacker's own message; no text, text_length 0 in memory.
+    const std::string bad = std::string("900\r\r\r\x12\x34\x00\x56", 10);
+    dir.write("KTEXT.001", bad + '\0');
+    MsgHeader h = make_header("A", "s", 0, static_cast<uint16_t>(bad.size() + 1));
     h.attr2 = attr2_packed;
     dir.write("KDATA.001", encode(h));
     msg_count = 1;
     select(1);
+    CaptureStderr();
     EXPECT_FALSE(msg_read_text());
+    EXPECT_EQ(GetCapturedStderr(), " ERROR!  Error in textsize \n");
     EXPECT_EQ(current_header.text_length, 0);
-    EXPECT_EQ(decode(kdata(), 0).text_length, 11);
+    EXPECT_EQ(decode(kdata(), 0).text_length, bad.size() + 1);
+
+    MsgHeader bg = h;
+    std::string text;
+    CaptureStderr();
+    EXPECT_EQ(tmsg_read_text(1, 1, bg, text, false), 13);
+    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_EQ(bg.text_length, 0);
+
+    // A packed text whose end is missing from KTEXT is not handed to the unpacker.
+    const std::string packed = vector_file("kludges5000.packed");
+    dir.write("KTEXT.001", packed.substr(0, packed.size() / 2));
+    h.text_length = static_cast<uint16_t>(packed.size() + 1);
+    dir.write("KDATA.001", encode(h));
+    select(1);
+    CaptureStderr();
+    EXPECT_FALSE(msg_read_text());
+    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_EQ(current_header.text_length, 0);
 }
 
 TEST_F(MsgTextAccess, ReadErrors)
