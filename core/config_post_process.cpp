@@ -5,7 +5,7 @@
 #include "core/console_printf.h"
 #include "core/globals.h"
 #include "core/lmr.h"
-#include "core/startup_hooks.h"
+#include "base/msg_access.h"
 #include "nodelist/nodelist.h"
 
 #include <cstdlib>
@@ -32,8 +32,8 @@ void config_post_process()
         if (pointer >= 1 && pointer <= msg_count)
             current_msg = pointer;
     }
-    if (current_msg != 0 && startup_hooks.read_header)
-        startup_hooks.read_header(current_msg);
+    if (current_msg != 0)
+        msg_read_header();
     if (config.load_nodelist)
         nodelist_load();
 }

@@ -10,9 +10,6 @@ struct StartupHooks {
     void (*help_loader)(std::string path) = nullptr;
     // Body of the clock thread. Empty: no clock.
     void (*clock_thread)() = nullptr;
-    // Reads the header of a message of current_area into current_header. Empty: the
-    // header stays as it is.
-    void (*read_header)(uint16_t msg) = nullptr;
     // Makes current_area current: its record, names, address, twit list and subtopics.
     // Empty: only current_area_rec is set (the table record, or the placeholder).
     void (*area_activate)() = nullptr;

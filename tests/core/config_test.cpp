@@ -2,6 +2,8 @@
 
 #include "core/config.h"
 #include "core/globals.h"
+#include "base/current_header.h"
+#include "base/msg_header.h"
 #include "core_fixture.h"
 #include "nodelist/nodelist.h"
 #include "nodelist/nodelist_files.h"
@@ -304,19 +306,25 @@ TEST_F(ConfigTest, PostProcessingPicksTheCurrentMessage)
 {
     use_msg_path();
     // Area 2 with 5 messages, last-read pointer 3 for user 1 (TOTALAREAS 10).
-    dir.write("KDATA.002", std::string(5 * 190, '\0'));
+    std::string headers;
+    for (int m = 1; m <= 5; ++m) {
+        MsgHeader h;
+        h.subject[0] = static_cast<char>('0' + m);
+        unsigned char bytes[msg_header_size];
+        msg_header_encode(h, bytes);
+        headers.append(reinterpret_cast<const char*>(bytes), msg_header_size);
+    }
+    dir.write("KDATA.002", headers);
     dir.write("KTEXT.002", "");
     std::string record(20, '\0');
     record[2] = 3;
     dir.write("LASTREAD.BBS", record);
-    static uint16_t header_read;
-    header_read = 0;
-    startup_hooks.read_header = [](uint16_t msg) { header_read = msg; };
     write_nodelist(dir, two_zone_nodes());
+    current_header = MsgHeader();
     load("PATH " + msg_path + "\nSTART 2\nTOTALAREAS 10\nUSERNUMBER 1\nNODELIST " + msg_path + "\n");
     EXPECT_EQ(msg_count, 5);
     EXPECT_EQ(current_msg, 3);
-    EXPECT_EQ(header_read, 3);
+    EXPECT_STREQ(current_header.subject.data(), "3") << "the header of the current message is read";
     EXPECT_EQ(nodelist_count(), two_zone_nodes().size());
     EXPECT_EQ(last_read.size(), 11u);
 
@@ -324,14 +332,13 @@ TEST_F(ConfigTest, PostProcessingPicksTheCurrentMessage)
     record[2] = 9;
     dir.write("LASTREAD.BBS", record);
     config = Config();
-    header_read = 0;
     load("PATH " + msg_path + "\nSTART 2\nTOTALAREAS 10\nUSERNUMBER 1\nNONODELIST\n");
     EXPECT_EQ(current_msg, 1);
+    EXPECT_STREQ(current_header.subject.data(), "1");
     config = Config();
-    header_read = 0;
     load("PATH " + msg_path + "\nSTART 3\nTOTALAREAS 10\nUSERNUMBER 1\n");
     EXPECT_EQ(current_msg, 0);
-    EXPECT_EQ(header_read, 0);
+    EXPECT_STREQ(current_header.subject.data(), "1") << "no header read for an empty area";
 }
 
 TEST_F(ConfigTest, FilesOfAnyContentAreRead)
