@@ -18,9 +18,9 @@ std::string attr_string();
 int read_message(bool personal_only, uint16_t& highest_seen);
 
 // The next screen line (at most width characters) of the text at cursor, into line;
-// cursor moves past what the line used. Kludge lines are passed over unless show is set.
-// A null cursor gives an empty line.
-void wrap_next_line(int width, bool show, const char*& cursor, std::string& line);
+// cursor moves past what the line used. Kludge lines (^A at text_start or after a CR) are
+// passed over unless show is set. A null cursor gives an empty line.
+void wrap_next_line(int width, bool show, const char*& cursor, std::string& line, const char* text_start);
 
 // A line with caret codes (areas with the MCI attribute) expanded into its display form,
 // escape sequences included; at most 220 characters, ending in CR LF.
