@@ -5,7 +5,6 @@
 Config config;
 
 std::atomic<uint16_t> bg_thread_count{0};
-RamSemaphore screen_sem;
 RamSemaphore exit_sem;
 std::atomic<uint16_t> importer_busy{0};
 std::atomic<uint8_t> no_lmr_save{1};
