@@ -24,6 +24,12 @@ void HeadlessBackend::pump_input(uint32_t wait_ms)
 
 bool HeadlessBackend::input_exhausted() const
 {
+    if (idle) {
+        idle();
+        const ScreenState& st = screen_state();
+        if (!st.keys.empty() || !st.clicks.empty())
+            return false;
+    }
     ++exhausted_reads;
     return true;
 }

@@ -5,6 +5,8 @@
 #include "platform/key_decoder.h"
 #include "platform/screen_backend.h"
 
+#include <functional>
+
 class HeadlessBackend : public ScreenBackend {
 public:
     bool is_terminal() const override { return false; }
@@ -25,6 +27,7 @@ public:
     bool scroll_lock_ = false;
     unsigned presents = 0;
     mutable unsigned exhausted_reads = 0;
+    std::function<void()> idle;  // see headless_set_idle
     // The largest size the pretend terminal accepts (a larger request keeps this much).
     uint16_t max_cols = 255;
     uint16_t max_rows = 255;
