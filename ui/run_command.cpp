@@ -1,6 +1,7 @@
 #include "platform/directory.h"
 #include "platform/process_run.h"
 #include "platform/screen.h"
+#include "platform/terminal_size.h"
 #include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/screen_sem.h"
@@ -36,6 +37,8 @@ int run_command(const std::string& command)
     ui_state.clear_attr = 7;
     scr_clear();
     const std::string directory = directory_current();
+    uint16_t term_cols = 0, term_rows = 0;
+    const bool term_known = terminal_size(term_cols, term_rows);
 
     // The terminal goes to the child as the user's own, banner and all.
     screen_suspend();
@@ -48,9 +51,12 @@ int run_command(const std::string& command)
 
     if (!directory.empty())
         directory_change(directory);
-    // A child may have resized the terminal: the program's size is asked for again first,
-    // so that the saved cells go back onto a screen of their own size.
-    ui_set_screen_size(static_cast<uint16_t>(cols), static_cast<uint16_t>(rows));
+    // A child that resized the terminal: the program's size is asked for again (and the
+    // size the terminal then reports kept) before the saved cells go back. A terminal the
+    // child left alone is not asked, so a window the user sized stays as it is.
+    uint16_t now_cols = 0, now_rows = 0;
+    if (term_known && terminal_size(now_cols, now_rows) && (now_cols != term_cols || now_rows != term_rows))
+        ui_set_screen_size(static_cast<uint16_t>(cols), static_cast<uint16_t>(rows));
     scr_clear();
     ui_state.clear_attr = clear_attr;
     {
