@@ -134,7 +134,13 @@ int menubar_run(const char* bar_title, const Menu* menus)
     bool open = false;
     for (;;) {
         if (!open) {
+            // The bar holds the mouse while it waits; presses from before are dropped.
+            const bool opened = mouse_begin();
+            MouseEvent stale;
+            while (ui_state.mouse_handle != -1 && input_mouse_take(stale)) {
+            }
             const int key = mouse_wait_with(nullptr, click);
+            mouse_end(opened);
             if (key == key_esc)
                 break;
             if (key >= click_menu) {
