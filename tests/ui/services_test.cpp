@@ -199,6 +199,27 @@ TEST_F(ServicesTest, ClockShowsTheTimeInTheBottomRightCorner)
         later = shown();
     }
     EXPECT_NE(later, first);
+
+    // Each round of the clock ends with a one-second wait, which moves the virtual clock;
+    // once it stands still the clock thread waits on screen_sem and draws nothing more.
+    screen_sem.set();
+    auto settle = [] {
+        int stable = 0;
+        for (int i = 0; i < 5000000 && stable < 200000; ++i) {
+            const uint64_t before = clock_now_ms();
+            clock_sleep_ms(0);
+            stable = clock_now_ms() == before ? stable + 1 : 0;
+        }
+        return stable >= 200000;
+    };
+    EXPECT_TRUE(settle());
+    scr_puts_attr(72, 25, "xxxxxxxx", 0x07);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(shown(), "xxxxxxxx");
+    screen_sem.clear();
+    for (int i = 0; i < 1000000 && shown() == "xxxxxxxx"; ++i)
+        clock_sleep_ms(0);
+    EXPECT_EQ(shown()[2], ':');
     clock_stop();
     clock.join();
 }
