@@ -213,6 +213,9 @@ TEST_P(DialogsE2e, DialogsAnswerKeysAndTheMouse)
     EXPECT_TRUE(t.ended());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DialogsE2e, ::testing::Values(Size{80, 25}, Size{132, 50}));
+INSTANTIATE_TEST_SUITE_P(Sizes, DialogsE2e, ::testing::Values(Size{80, 25}, Size{132, 50}),
+                         [](const ::testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows);
+                         });
 
 } // namespace
