@@ -44,6 +44,7 @@ build: deps
 
 demo: build
 	build/bin/mkdemo build/demo
+	build/bin/mknodelist build/demo
 	cd build/demo && PENMCFG= PENMAPP= ../bin/penmark PENMARK.CFG
 
 test: deps

@@ -1,7 +1,6 @@
-#include <cstdio>
+#include "nodelist/userindex/ulmake_main.h"
 
 int main()
 {
-    std::fprintf(stderr, "ulmake: this program is not built yet\n");
-    return 1;
+    return ulmake_main("");
 }

@@ -70,3 +70,11 @@ struct MsgHeader {
     uint16_t attr = 0;
     uint16_t dest_point = 0;
 };
+
+// Fills header from the 190 bytes of a KDATA record. The last byte of every text field is
+// set to NUL, so that a record written by faulty software never lets a reader run past
+// the field.
+void msg_header_decode(const unsigned char* bytes, MsgHeader& header);
+// Writes header as the 190 bytes of a KDATA record; text fields are NUL-padded after
+// their text.
+void msg_header_encode(const MsgHeader& header, unsigned char* bytes);

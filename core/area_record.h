@@ -37,7 +37,9 @@ struct AreaRecord {
     uint8_t alias_index = 0;    // 0, or 1 + index in config.aliases
 };
 
-extern std::vector<AreaRecord> area_table;   // area_count == area_table.size()
+extern std::vector<AreaRecord>& area_table;   // area_count == area_table.size()
 extern uint16_t max_area_number;
+// The record current_area_rec points at while current_area has none in the table.
+extern AreaRecord& area_placeholder;
 // The record of current_area: a table entry, or the placeholder named "Unknown".
 extern AreaRecord* current_area_rec;

@@ -82,4 +82,4 @@ struct Config {
     std::string tear_line = "--- KPen-OS/2 1.20";        // TEAR, <= 31
 };
 
-extern Config config;
+extern Config& config;

@@ -1,0 +1,45 @@
+#pragma once
+// The user-interface family of base operations: they work on current_area, current_msg
+// and current_header, show their problems in boxes and return a plain indication. Used
+// only by the user-interface thread.
+#include "platform/file_info.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Reads header current_msg (0 or above msg_count becomes 1) into current_header, or into
+// aux_header when aux is set. 0, or -1 when no header was read (the buffer unchanged).
+int msg_read_header(bool aux = false);
+
+// Rewrites record current_msg with current_header. Only an existing record is written.
+// 0 or -1.
+int msg_write_header();
+
+// Appends current_header as a new record at the end of the header file, which makes it
+// message msg_count + 1 even when another writer appended meanwhile; current_msg and
+// msg_count become its number. 0 or -1.
+int msg_append_header();
+
+// The text of current_header (normalised and unpacked), or none. May write a normalised
+// text back in place and rewrite the header (Treated).
+std::optional<std::string> msg_read_text();
+
+// Appends first, second, body and suffix and one NUL at the end of the text file; status
+// receives the offset the text was written at (status.size). Returns text bytes + 2, or 0.
+uint16_t msg_append_text(std::string_view first, std::string_view second, std::string_view body,
+                         std::string_view suffix, FileInfo& status);
+
+// Writes text over the stored text of current_header (the caller makes sure it fits in
+// text_length). Returns text bytes + 2, or 0.
+uint16_t msg_rewrite_text(std::string_view text);
+
+// Replaces the text of the current message: in place when it takes at most text_length - 2
+// bytes, else appended at the end of the text file; then text_length (bytes + 2),
+// text_offset and the header are updated. The text is stored plain (Packed cleared).
+// 0 or -1.
+int msg_change_text(std::string_view text);
+
+// Marks the current message Deleted and rewrites its header. 0 or -1.
+int msg_delete();

@@ -1,0 +1,60 @@
+#include "base/msg_access.h"
+
+#include "base/base_open.h"
+#include "base/current_header.h"
+#include "base/kdata_file_name.h"
+#include "base/range_lock.h"
+#include "core/globals.h"
+#include "ui/message_box.h"
+
+#include <cerrno>
+#include <cstdio>
+
+int msg_write_header()
+{
+    if (current_msg == 0 || current_msg > msg_count)
+        return -1;
+
+    File f;
+    bool waited = false;
+    const int err = base_open(f, kdata_file_name(current_area), FileAccess::read_write, file_create,
+                              {9, 1000}, [&] {
+                                  status_box(" Awaiting access... ");
+                                  waited = true;
+                              });
+    if (err == EACCES) {
+        error_box(" Got tired of waiting... ");
+        status_wait_any();
+        return -1;
+    }
+    if (err != 0) {
+        error_box(" Cannot open message file... ");
+        return -1;
+    }
+    if (waited)
+        status_close();
+
+    // Only an existing record is rewritten: a record beyond the end counts as a failed
+    // seek, so that a rewrite never leaves a hole or takes the place of an append.
+    const int64_t at = static_cast<int64_t>(current_msg - 1) * msg_header_size;
+    if (!base_retry({9, 0}, [&] { return f.size() >= at + msg_header_size && f.seek(at, SEEK_SET) == at; })) {
+        error_box(" Seek error! ");
+        status_wait_any();
+        return -1;
+    }
+
+    RangeLock lock;
+    if (lock.acquire(f, at, msg_header_size, lock_retry_rule) != 0) {
+        error_box(" Got tired of waiting... ");
+        status_wait_any();
+        return -1;
+    }
+    unsigned char bytes[msg_header_size];
+    msg_header_encode(current_header, bytes);
+    if (f.seek(at, SEEK_SET) != at || f.write(bytes, sizeof bytes) != sizeof bytes) {
+        error_box(" Write error! ");
+        status_wait_any();
+        return -1;
+    }
+    return 0;
+}

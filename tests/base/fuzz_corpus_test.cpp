@@ -1,0 +1,49 @@
+// Replays the committed fuzz corpus through the fuzz targets' entry functions, so that the
+// inputs that once mattered keep guarding the codecs under the sanitizers of `make test`.
+#include "platform/clock.h"
+#include "support/fuzz_entries.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+
+namespace {
+
+struct Target {
+    const char* name;
+    bool (*entry)(const uint8_t*, size_t);
+};
+
+class FuzzCorpus : public ::testing::TestWithParam<Target> {
+protected:
+    void SetUp() override { clock_set_virtual(true); }
+    void TearDown() override { clock_set_virtual(false); }
+};
+
+TEST_P(FuzzCorpus, EverySeedKeepsItsProperties)
+{
+    const std::filesystem::path dir =
+        std::filesystem::path(PM_SOURCE_DIR) / "tests/fuzz/corpus" / GetParam().name;
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        // The box texts of damaged inputs would only clutter the log.
+        ::testing::internal::CaptureStderr();
+        bool ok = GetParam().entry(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(ok) << entry.path();
+        ++seeds;
+    }
+    EXPECT_GT(seeds, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codecs, FuzzCorpus,
+                         ::testing::Values(Target{"fuzz_unpack", fuzz_unpack},
+                                           Target{"fuzz_armour", fuzz_armour},
+                                           Target{"fuzz_newdes", fuzz_newdes}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

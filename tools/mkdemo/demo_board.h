@@ -1,0 +1,36 @@
+#pragma once
+// The demo board: a configuration, an area file and a few hundred messages of the kinds a
+// sysop meets (netmail with its address kludges, echomail with quotes, tear and origin
+// lines, SEEN-BY and PATH, a local board).
+#include "base/msg_header.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct DemoArea {
+    uint16_t number;
+    std::string tag;
+    std::string description;
+    uint16_t bb2_attributes;  // attribute bits in the area file's layout
+    enum Kind { net, echo, local } kind;
+    int messages;
+};
+
+struct DemoMessage {
+    MsgHeader header;
+    std::string text;  // CR line ends, kludge lines start with byte 1
+};
+
+// The areas of the demo board.
+std::vector<DemoArea> demo_areas();
+
+// The messages of one area, the same for the same seed.
+std::vector<DemoMessage> demo_messages(const DemoArea& area, uint32_t seed);
+
+// Writes PENMARK.CFG and MSGAREAS.BB2 into dir.
+bool demo_write_config(const std::string& dir, const std::vector<DemoArea>& areas);
+
+// Appends the messages to the area's KDATA and KTEXT files in dir.
+bool demo_write_area(const std::string& dir, const DemoArea& area,
+                     const std::vector<DemoMessage>& messages);
