@@ -16,7 +16,6 @@ T& lasting()
 Config& config = lasting<Config>();
 
 std::atomic<uint16_t> bg_thread_count{0};
-RamSemaphore& screen_sem = lasting<RamSemaphore>();
 RamSemaphore& exit_sem = lasting<RamSemaphore>();
 std::atomic<uint16_t> importer_busy{0};
 std::atomic<uint8_t> no_lmr_save{1};

@@ -4,6 +4,7 @@
 // screen_sem, a worker stopped by "Exit now") must not find them torn down.
 #include "core/config.h"
 #include "platform/ram_semaphore.h"
+#include "ui/screen_sem.h"
 
 #include <atomic>
 #include <cstdint>
@@ -12,8 +13,6 @@
 
 // Background workers now running; changed only inside the critical section.
 extern std::atomic<uint16_t> bg_thread_count;
-// Clear while background threads and the clock may write to the screen.
-extern RamSemaphore& screen_sem;
 // Set by main before it waits; cleared by the user-interface thread at the end.
 extern RamSemaphore& exit_sem;
 // Set by the import thread while it runs.

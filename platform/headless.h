@@ -2,6 +2,7 @@
 // Script and inspect the headless screen (tests). Every call does nothing unless the
 // headless backend runs.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Queues a key code exactly as given.
@@ -24,6 +25,10 @@ void headless_set_mouse(bool installed);
 // True while a waiting routine has the mouse open.
 bool headless_mouse_open();
 void headless_set_scroll_lock(bool on);
+// Called whenever the program asks for input after the script is used up, with the screen
+// lock held; it may look at the screen and queue more input, which is then read. Lets a
+// test take turns with the program. An empty function removes it.
+void headless_set_idle(std::function<void()> hook);
 // The number of times a key was asked for after the script was used up.
 unsigned headless_exhausted_reads();
 // The number of presentations so far.

@@ -38,6 +38,12 @@ bool HeadlessBackend::input_exhausted() const
 {
     if (paced && !pending.empty())
         return false;
+    if (idle) {
+        idle();
+        const ScreenState& st = screen_state();
+        if (!st.keys.empty() || !st.clicks.empty() || (paced && !pending.empty()))
+            return false;
+    }
     ++exhausted_reads;
     return true;
 }

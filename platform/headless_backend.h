@@ -6,6 +6,7 @@
 #include "platform/screen_backend.h"
 
 #include <deque>
+#include <functional>
 
 // A scripted key or press held back by the paced mode until the program waits for input
 // (or has polled the keyboard at_poll times).
@@ -51,6 +52,7 @@ public:
     unsigned polls = 0;
     uint64_t held_until = 0;  // clock time at which button 1 comes up
     mutable unsigned exhausted_reads = 0;
+    std::function<void()> idle;  // see headless_set_idle
     // The largest size the pretend terminal accepts (a larger request keeps this much).
     uint16_t max_cols = 255;
     uint16_t max_rows = 255;

@@ -4,6 +4,8 @@
 // keeps it, and the pointer cannot be moved by the program.
 #include "platform/input.h"
 
+#include <functional>
+
 struct Window;
 
 // Waits for a key or a click in the window (null = the status box). Mode 0 reads the key
@@ -11,6 +13,11 @@ struct Window;
 // code it stands for in either mode. Without window and status box: mode 0 is key_get,
 // mode 1 waits for a key without reading it.
 int mouse_wait(int mode, Window* window);
+
+// The wait of list_select, form_edit_field and the menu bar: a key is read with key_get and
+// returned; each press is handed to translate, and the first non-zero code it gives is
+// returned. The help marker is drawn on marker_window unless that is null.
+int mouse_wait_with(const Window* marker_window, const std::function<int(const MouseEvent&)>& translate);
 
 // Step 1 of every mouse wait: opens the mouse when it is closed and draws the pointer.
 // Returns true when this call opened it (mouse_end closes it then).

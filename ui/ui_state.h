@@ -19,6 +19,7 @@ struct UiState {
     uint16_t in_help = 0;        // 1 while the help viewer runs
     uint8_t clear_attr = 7;      // attribute of scr_clear
     uint8_t monochrome = 0;      // windows take only attributes 0 and 7 (MONOCHROME)
+    uint8_t quiet = 0;           // no bell for refused keys (BELL absent)
     int16_t mouse_handle = -1;   // open mouse device, -1 while closed
     Window* bottom = nullptr;    // window stack
     Window* top = nullptr;       // the current window
@@ -36,6 +37,8 @@ struct UiState {
     std::string (*macro_expander)(const std::string& text) = nullptr;
     // Takes a screen snapshot (code 30).
     void (*snapshot)() = nullptr;
+    // The number of messages of the current area, for check_msg_number; null = none.
+    const uint16_t* message_count = nullptr;
 };
 
 extern UiState ui_state;

@@ -16,6 +16,7 @@ HeadlessScreen::HeadlessScreen(uint16_t cols, uint16_t rows)
 
 HeadlessScreen::~HeadlessScreen()
 {
+    headless_set_idle({});
     while (ui_state.top)
         win_close();
     ui_stop();
@@ -109,4 +110,19 @@ std::string HeadlessScreen::glyphs(int row) const
 unsigned HeadlessScreen::dry_reads() const
 {
     return headless_exhausted_reads();
+}
+
+void HeadlessScreen::then(std::function<void()> step)
+{
+    steps_.push_back(std::move(step));
+    if (idle_installed_)
+        return;
+    idle_installed_ = true;
+    headless_set_idle([this] {
+        if (steps_.empty())
+            return;
+        std::function<void()> next = std::move(steps_.front());
+        steps_.pop_front();
+        next();
+    });
 }

@@ -9,6 +9,9 @@
 //   screen.hold(10, 5, 500);           // a press of button 1 held down for 500 ms
 //   EXPECT_EQ(screen.text(5), "...");  // the bytes of a row, or a part of it
 //   EXPECT_EQ(screen.attr(10, 5), 0x4E);
+//   screen.then([&] { seen = screen.text(3); screen.keys({27}); });
+//                                      // a step run when the program next waits with
+//                                      // the script used up: look, then queue more input
 //
 // When the script is used up every key wait ends at once as ESC (dry_reads() counts the
 // times that happened). The destructor closes every window left open, ends the screen and
@@ -18,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -54,6 +59,15 @@ public:
     std::string glyphs(int row) const;
 
     unsigned dry_reads() const;
+
+    // Queues a step: steps run one at a time, each when the program asks for input after
+    // everything queued before it has been read. A step may look at the screen (a window
+    // the program has up while it waits) and queue the next keys or clicks.
+    void then(std::function<void()> step);
+
+private:
+    std::deque<std::function<void()>> steps_;
+    bool idle_installed_ = false;
 };
 
 class HeadlessTest : public ::testing::Test {

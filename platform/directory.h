@@ -1,0 +1,8 @@
+#pragma once
+// The current working directory of the process.
+#include <string>
+
+// The current directory; empty when it cannot be read.
+std::string directory_current();
+// Makes path the current directory; false when it cannot.
+bool directory_change(const std::string& path);

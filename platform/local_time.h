@@ -1,0 +1,6 @@
+#pragma once
+// Calendar time in the local time zone.
+#include <ctime>
+
+// The local date and time of a moment given in seconds since the epoch.
+std::tm local_time(time_t seconds);

@@ -1,0 +1,4 @@
+#include "ui/form.h"
+
+bool form_insert = false;
+std::atomic<bool> form_editing{false};

@@ -1,0 +1,55 @@
+#include "platform/bell_ring.h"
+#include "platform/clock.h"
+#include "platform/critical_section.h"
+#include "ui/help.h"
+#include "ui/help_state.h"
+#include "ui/message_box.h"
+
+#include <cstring>
+
+void help_set_topic(int x, int y, const char* help_key)
+{
+    HelpState& h = help_state();
+    if (!help_key || !*help_key) {
+        h.topic_available = false;
+        return;
+    }
+    if (!h.loaded) {
+        // Only a loader still at work is worth waiting for, and only the first time.
+        if (h.waits == 0 && h.loading) {
+            status_box_titled(" Waiting ", " For Help to finish loading ");
+            while (!h.loaded && h.waits < 10) {
+                clock_sleep_ms(500);
+                ++h.waits;
+            }
+            status_close();
+        }
+        if (!h.loaded) {
+            bool known;
+            {
+                CriticalGuard guard;
+                known = !h.file_name.empty();
+            }
+            if (known)
+                bell_ring();
+            return;
+        }
+    }
+    char want[9];
+    size_t i = 0;
+    for (; i < 8 && help_key[i]; ++i)
+        want[i] = help_key[i];
+    for (; i < 8; ++i)
+        want[i] = ' ';
+    want[8] = '\0';
+    h.topic_available = false;
+    for (int t = 0; t < h.topic_count; ++t) {
+        if (std::memcmp(h.topics[t].key, want, 8) == 0) {
+            h.topic_available = true;
+            h.selected = t;
+            break;
+        }
+    }
+    h.x = x;
+    h.y = y;
+}

@@ -1,0 +1,3 @@
+#include "ui/screen_sem.h"
+
+RamSemaphore& screen_sem = *new RamSemaphore();
