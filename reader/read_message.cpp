@@ -1,0 +1,21 @@
+#include "reader/message_display.h"
+
+#include "platform/input.h"
+#include "reader/command_loop.h"
+
+int read_message(bool, uint16_t& highest_seen)
+{
+    MsgView view;
+    for (;;) {
+        const int skip = prepare_message(view, highest_seen);
+        if (skip)
+            return skip;
+        view_from_top(view);
+        // Keys typed while the page was drawn are dropped.
+        while (input_key_ready())
+            input_key_take();
+        const int key = command_loop(view);
+        if (key != command_reprepare)
+            return key;
+    }
+}
