@@ -8,7 +8,9 @@ void view_indicator(const MsgView& view)
 {
     console_write("\r\033[0m", 5);
     const int head = (config.head_back << 4 | config.head_fore) & 0xFF;
-    const char* state = view.text.empty()                                                ? "NULL"
+    // The base ends every text with a CR: a lone CR is an empty text.
+    const bool empty = view.text.empty() || view.text == "\r";
+    const char* state = empty                                                            ? "NULL"
                         : view.at_end()                                                  ? " END"
                         : view.line_index <= static_cast<uint32_t>(view_page_rows()) ? " TOP"
                                                                                          : "MORE";
