@@ -57,6 +57,8 @@ protected:
         msg_path = dir.path() + "/";
         startup_hooks = StartupHooks();
         area_table.clear();
+        area_placeholder = AreaRecord();
+        area_placeholder.name = "Unknown";
         current_address = NodeAddress{2, 250, 1, 0, "fidonet"};
         current_user_name = "Sysop Person";
         current_area = 1;
