@@ -17,9 +17,10 @@ void rewrite_unencrypted()
     if (!text)
         return;
     decrypt_text(crypt_key, *text);
-    const size_t marker = text->find("\r\x01" "ENCRYPTX");
-    if (marker != std::string::npos)
-        text->erase(marker, 9);
+    constexpr std::string_view marker = "\r\x01" "ENCRYPTX";
+    const size_t at = text->find(marker);
+    if (at != std::string::npos)
+        text->erase(at, marker.size());
     // Stored plain (and unpacked): a packed text may be shorter than its plain form.
     if (msg_change_text(*text) == 0)
         was_encrypted = false;
