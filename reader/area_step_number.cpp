@@ -41,6 +41,9 @@ bool area_step_number(ReaderRun& run, int direction)
     reader_select_area(found ? found : start_area);
     if (msg_count == 0)
         return false;
+    // A new area starts at its first message unless its pointer says otherwise; the
+    // number of the message left in the old area means nothing here.
+    current_msg = 1;
     reader_area_start(run);
     return true;
 }

@@ -37,6 +37,9 @@ bool area_step_table(ReaderRun& run, int direction)
         if (msg_count == 0)
             return false;
     }
+    // A new area starts at its first message unless its pointer says otherwise; the
+    // number of the message left in the old area means nothing here.
+    current_msg = 1;
     reader_area_start(run);
     return true;
 }

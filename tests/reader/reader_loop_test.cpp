@@ -143,6 +143,7 @@ TEST_F(ReaderLoop, AreasInTableOrderWrapAndPassEmptyOnes)
                      },
                      [&] {
                          EXPECT_EQ(current_area, 7);
+                         EXPECT_EQ(current_msg, 1) << "nothing read here yet: the first message";
                          EXPECT_EQ(last_read[2], 2) << "the old area's pointer is set when it is left";
                          screen.keys({'.'});
                      },
