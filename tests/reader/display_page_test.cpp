@@ -176,3 +176,32 @@ TEST_F(DisplayPage, PagingBackBeyondTheLineTableRing)
 }
 
 }  // namespace
+
+namespace {
+
+class WideDisplay : public ReaderTest {
+protected:
+    WideDisplay() : ReaderTest(132, 50) {}
+};
+
+TEST_F(WideDisplay, PagesAndTheFlagRowFollowTheScreenSize)
+{
+    area_table[0].attributes = area_net;
+    TestMsg m{lines_text(1, 60) + std::string(150, 'w') + "\r"};
+    m.orig_zone = 2, m.orig_net = 250, m.orig_node = 9;
+    store(1, {m});
+    read_from(1, {[&] {
+                      EXPECT_EQ(row(5), "Line 1");
+                      EXPECT_EQ(row(48), "Line 44") << "R - 6 = 44 text rows";
+                      EXPECT_EQ(screen.text(83, 4, 10), "2:250/9.0\x1A");
+                      EXPECT_EQ(screen.ch(131, 49), '>');
+                      screen.keys({key_pgdn});
+                  },
+                  [&] {
+                      EXPECT_EQ(row(48), std::string(18, 'w'));
+                      EXPECT_EQ(row(47), std::string(132, 'w'));
+                      EXPECT_EQ(row(5), "Line 19") << "the last page filled back: 62 lines, 44 shown";
+                  }});
+}
+
+}  // namespace
