@@ -3,6 +3,8 @@
 #include "platform/input.h"
 #include "reader/command_loop.h"
 
+// personal_only changes nothing on the message itself: the reader loop, which carries out
+// the keys that would leave the area, knows it.
 int read_message(bool, uint16_t& highest_seen)
 {
     MsgView view;

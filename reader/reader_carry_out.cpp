@@ -44,11 +44,11 @@ bool reader_carry_out(ReaderRun& run, int key)
     case key_right:
     case key_ctrl_pgdn:
         read_direction = 1;
-        return reader_next(run);
+        return reader_walk(run, 1);
     case key_left:
     case key_ctrl_pgup:
         read_direction = -1;
-        return reader_previous(run);
+        return reader_walk(run, -1);
     case key_esc:
     case 'Q':
         return false;

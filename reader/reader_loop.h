@@ -20,9 +20,10 @@ int reader_show_message(ReaderRun& run);
 // The reader status line on the last row.
 void reader_status_line(uint16_t highest_seen);
 
-// Next and previous message with the skip rules; false when reading ends.
-bool reader_next(ReaderRun& run);
-bool reader_previous(ReaderRun& run);
+// Moves one message in direction (+1 next, -1 previous), wrapping at the ends with
+// " Rollover " or " Rollback ", and on past messages that are skipped. False when reading
+// ends.
+bool reader_walk(ReaderRun& run, int direction);
 // True when the current message is passed over (deleted while deleted ones are hidden).
 bool reader_must_skip();
 

@@ -1,10 +1,9 @@
-#include "reader/reader_walk.h"
+#include "reader/reader_loop.h"
 
 #include "base/msg_access.h"
 #include "core/config.h"
 #include "core/globals.h"
 #include "reader/message_display.h"
-#include "reader/reader_loop.h"
 #include "ui/message_box.h"
 #include "ui/mouse.h"
 
