@@ -39,11 +39,12 @@ public:
     }
     ~Tmux() { std::system(("tmux -L " + socket_ + " kill-server 2>/dev/null").c_str()); }
 
-    // The screen once text has appeared on it (or after a few seconds).
+    // The screen once text has appeared on it (or after half a minute: a loaded machine
+    // can be slow to start tmux).
     std::vector<std::string> screen_with(const std::string& text)
     {
         std::string screen;
-        for (int i = 0; i < 100 && screen.find(text) == std::string::npos; ++i) {
+        for (int i = 0; i < 600 && screen.find(text) == std::string::npos; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             screen = shell_output("tmux -L " + socket_ + " capture-pane -p");
         }
