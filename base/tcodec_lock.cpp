@@ -2,7 +2,8 @@
 
 #include "platform/critical_section.h"
 
-RamSemaphore tcodec_sem;
+// Never destroyed: a background thread may still wait on it while the process ends.
+RamSemaphore& tcodec_sem = *new RamSemaphore();
 
 TcodecLock::TcodecLock()
 {

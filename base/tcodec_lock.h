@@ -3,7 +3,7 @@
 // Taking the lock waits without time limit; it is given back on every way out of the run.
 #include "platform/ram_semaphore.h"
 
-extern RamSemaphore tcodec_sem;
+extern RamSemaphore& tcodec_sem;
 
 class TcodecLock {
 public:

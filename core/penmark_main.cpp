@@ -13,7 +13,9 @@
 #include "platform/signals_install.h"
 #include "platform/stdio_is_terminal.h"
 #include "platform/thread_start.h"
+#include "ui/help.h"
 #include "ui/key_get.h"
+#include "ui/services.h"
 #include "ui/screen.h"
 #include "ui/ui_state.h"
 
@@ -43,17 +45,15 @@ int penmark_main(int argc, char** argv)
     process_raise_file_limit(50);
 
     help_path = find_on_path("penmark.hlp").substr(0, 257);
-    if (startup_hooks.help_loader)
-        thread_start([path = help_path] { startup_hooks.help_loader(path); }, ThreadPriority::normal).detach();
+    thread_start([path = help_path] { help_loader_thread(path); }, ThreadPriority::normal).detach();
 
-    if (stdio_is_terminal() && startup_hooks.main_menu)
-        ui_start_terminal();
+    if (stdio_is_terminal() && startup_hooks.main_menu && ui_start_terminal())
+        ui_install_services();
     scr_clear();
     std::atexit(exit_handler);
     config.tear_line = default_tear_line;
     ktoss_warning();
-    if (startup_hooks.clock_thread)
-        thread_start(startup_hooks.clock_thread, ThreadPriority::idle).detach();
+    thread_start(clock_thread, ThreadPriority::idle).detach();
     console_printf("%s", version_text);
 
     current_address = NodeAddress();
@@ -61,6 +61,10 @@ int penmark_main(int argc, char** argv)
     std::string file_name, app_name;
     startup_config_names(argc, argv, file_name, app_name);
     config_load(file_name, app_name);
+    ui_state.monochrome = config.monochrome;
+    ui_state.quiet = config.quiet;
+    ui_state.user_commands = config.fkeys;
+    ui_state.message_count = &msg_count;
     if (config.aliases.empty() || config.user_number == 0) {
         console_printf("\r\nName and/or user # missing in config file!\r\n");
         std::exit(1);

@@ -6,10 +6,6 @@
 #include <string>
 
 struct StartupHooks {
-    // Body of the help loader thread, given help_path. Empty: no help is loaded.
-    void (*help_loader)(std::string path) = nullptr;
-    // Body of the clock thread. Empty: no clock.
-    void (*clock_thread)() = nullptr;
     // Makes current_area current: its record, names, address, twit list and subtopics.
     // Empty: only current_area_rec is set (the table record, or the placeholder).
     void (*area_activate)() = nullptr;

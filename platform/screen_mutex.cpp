@@ -2,6 +2,7 @@
 
 std::recursive_mutex& screen_mutex()
 {
-    static std::recursive_mutex mutex;
+    // Never destroyed: threads still running while the process ends may use it.
+    static std::recursive_mutex& mutex = *new std::recursive_mutex();
     return mutex;
 }

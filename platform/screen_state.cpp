@@ -2,7 +2,8 @@
 
 ScreenState& screen_state()
 {
-    static ScreenState state;
+    // Never destroyed: threads still running while the process ends may use it.
+    static ScreenState& state = *new ScreenState();
     return state;
 }
 

@@ -2,6 +2,7 @@
 
 TerminalRestore& terminal_restore_state()
 {
-    static TerminalRestore state;
+    // Never destroyed: threads still running while the process ends may use it.
+    static TerminalRestore& state = *new TerminalRestore();
     return state;
 }

@@ -1,3 +1,4 @@
 #include "ui/ui_state.h"
 
-UiState ui_state;
+// Never destroyed: threads still running while the process ends may use it.
+UiState& ui_state = *new UiState();

@@ -41,7 +41,7 @@ struct UiState {
     const uint16_t* message_count = nullptr;
 };
 
-extern UiState ui_state;
+extern UiState& ui_state;
 
 // Starts the terminal screen when standard input and output are terminals; the screen
 // size is the terminal's, raised to 80 by 25. False (no screen) otherwise: then console

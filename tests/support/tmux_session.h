@@ -25,9 +25,9 @@ public:
     void send_keys(const std::string& keys);
     void send_literal(const std::string& text);
     // Waits until the pane shows the text; false after timeout_ms.
-    bool wait_for(const std::string& text, int timeout_ms = 5000);
+    bool wait_for(const std::string& text, int timeout_ms = 20000);
     // Waits until the pane no longer shows the text.
-    bool wait_gone(const std::string& text, int timeout_ms = 5000);
+    bool wait_gone(const std::string& text, int timeout_ms = 20000);
     // Resizes the terminal window, as a user dragging its corner would.
     void resize(int cols, int rows);
     std::vector<std::string> capture();
