@@ -42,6 +42,7 @@ void reader_run(bool personal_only, bool stop_at_end)
     run.stop_at_end = stop_at_end;
     excluded_ids.clear();
     thread_start = 0;
+    thread_with.clear();
     reader_notice.clear();
     if (msg_count == 0)
         return;
