@@ -40,6 +40,7 @@ void view_ansi(const MsgView& view)
         if (!keep_going())
             break;
     }
-    const std::string end = "\r" + ansi_color_seq(config.text_fore, config.text_back);
-    console_write(end.data(), end.size());
+    console_write("\r", 1);
+    const std::string colours = ansi_color_seq(config.text_fore, config.text_back);
+    console_write(colours.data(), colours.size());
 }
