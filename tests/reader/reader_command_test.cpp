@@ -304,4 +304,20 @@ TEST_F(ReaderCommand, AltXSavesThePointersAndEnds)
     EXPECT_EQ(dir.read("LASTREAD.BB2").substr(0, 2), std::string("\x09\x00", 2));
 }
 
+TEST_F(ReaderCommand, TheComplaintItemRefundsAndEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    store(1, {{"text\r"}});
+    EXPECT_EXIT(
+        {
+            read_from(1, {[&] { screen.keys({'/', 'i'}); },
+                          [&] {
+                              for (int i = 0; i < 17; ++i)
+                                  screen.keys({key_down});
+                              screen.keys({key_enter});
+                          }});
+        },
+        ::testing::ExitedWithCode(255), "");
+}
+
 }  // namespace
