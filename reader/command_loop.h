@@ -43,6 +43,9 @@ std::string assoc_file_path(bool report);
 void view_assoc_file();
 void rewrite_unencrypted();
 void exclude_thread();
+// The first half of a thread key (F, B, Ctrl-F, Ctrl-B, Alt-F, Alt-B): starts a walk when
+// none is under way and takes the MSGID or REPLY value it follows.
+void thread_key_setup(int key);
 void variable_dump();
 void node_info();
 // The pull-down menus; the code of the chosen item, or 0.

@@ -28,6 +28,8 @@ void cycle(uint8_t& colour, int last)
 
 bool reader_carry_out(ReaderRun& run, int key)
 {
+    if (reader_search_key(key))
+        return true;
     if (const int slot = save_slot(key); slot >= 0) {
         run.saved_pos[slot] = current_msg;
         return true;

@@ -5,6 +5,7 @@
 #include "core/lmr.h"
 #include "reader/message_display.h"
 #include "reader/reader_state.h"
+#include "reader/twit_list.h"
 #include "ui/key_codes.h"
 #include "ui/ui_state.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int key_ctrl_a = 1, key_ctrl_d = 4, key_ctrl_n = 14, key_ctrl_o = 15, key_ctrl_q = 17, key_ctrl_t = 20,
               key_ctrl_w = 23, key_tab = 9;
+constexpr int key_ctrl_b = 2, key_ctrl_f = 6, key_alt_y = 149, key_alt_f = 161, key_alt_b = 176;
 constexpr int key_alt_r = 147, key_alt_s = 159, key_alt_d = 160, key_alt_x = 173,
               key_alt_v = 175, key_alt_m = 178;
 
@@ -66,6 +68,18 @@ int reader_here_command(MsgView& view, int key, int& next_key)
         lmr_save();
         ui_stop();
         std::exit(0);
+    case key_f12:
+    case key_alt_y:
+        twit_free();
+        return command_stay;
+    case 'F':
+    case 'B':
+    case key_ctrl_b:
+    case key_ctrl_f:
+    case key_alt_f:
+    case key_alt_b:
+        thread_key_setup(key);
+        return key;
     case key_ctrl_q:
         thread_start = 0;
         thread_with.clear();

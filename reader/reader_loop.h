@@ -24,8 +24,12 @@ void reader_status_line(uint16_t highest_seen);
 // " Rollover " or " Rollback ", and on past messages that are skipped. False when reading
 // ends.
 bool reader_walk(ReaderRun& run, int direction);
-// True when the current message is passed over (deleted while deleted ones are hidden).
+// True when the current message is passed over: deleted while deleted ones are hidden, or
+// matched by the twit list (an entry with Kill deletes it, unless it is kept).
 bool reader_must_skip();
+// The search, thread, scanner, twit and subtopic keys of the reader loop; false for any
+// other key.
+bool reader_search_key(int key);
 
 // The area's start message: after its last-read pointer, its header read.
 void reader_area_start(ReaderRun& run);

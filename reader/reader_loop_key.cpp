@@ -24,6 +24,20 @@ bool reader_loop_key(int key)
     case 225:
     case 226:
     case 229:  // Ctrl-F8
+    case 188:  // F2
+    case 192:  // F6
+    case 12:   // Ctrl-L
+    case key_ctrl_down:
+    case 227:  // Ctrl-F6
+    case key_ctrl_up:
+    case key_ctrl_y:
+    case 153:  // Alt-P
+    case 'F':
+    case 'B':
+    case 2:    // Ctrl-B
+    case 6:    // Ctrl-F
+    case 161:  // Alt-F
+    case 176:  // Alt-B
         return true;
     default:
         return (key >= 248 && key <= 255) || (key >= '0' && key <= '9');  // Alt-1 .. Alt-8, 0 .. 9

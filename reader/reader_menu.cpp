@@ -2,6 +2,7 @@
 
 #include "core/error_beep.h"
 #include "platform/console_write.h"
+#include "reader/subtopic_list.h"
 #include "ui/menubar.h"
 #include "ui/services.h"
 #include "ui/ui_state.h"
@@ -67,9 +68,11 @@ int reader_menu()
     case 260:
         select_codepage();
         return 0;
+    case 259:
+        subtopic_free();
+        return 0;
     case 257:  // node editor
     case 258:  // echo breakdown
-    case 259:  // free the subtopic list
         error_beep();
         return 0;
     default:

@@ -1,0 +1,3 @@
+#include "reader/file_area_lookup.h"
+
+std::string& assoc_dir = *new std::string();

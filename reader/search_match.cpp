@@ -1,0 +1,132 @@
+#include "reader/search.h"
+
+#include "base/current_header.h"
+#include "base/msg_access.h"
+#include "core/text_clean.h"
+#include "core/text_search.h"
+#include "reader/message_display.h"
+#include "reader/subtopic_list.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The verdict of the tests so far.
+enum class Verdict { undecided, found, passed };
+
+class Tests {
+public:
+    Tests(const SearchCriteria& c) : any_(ticked(c.any)), exclude_(ticked(c.exclude)) {}
+
+    // One test's result; with exclude ticked it counts inverted unless invertible is clear.
+    Verdict add(bool hit, bool invertible = true)
+    {
+        if (exclude_ && invertible)
+            hit = !hit;
+        if (any_)
+            return hit ? Verdict::found : Verdict::undecided;
+        return hit ? Verdict::undecided : Verdict::passed;
+    }
+    // After the last test: all hit without any, none hit with it.
+    Verdict end() const { return any_ ? Verdict::passed : Verdict::found; }
+
+private:
+    bool any_;
+    bool exclude_;
+};
+
+// The message text, read once when a test first needs it.
+class LazyText {
+public:
+    // Null when the text is empty or cannot be read.
+    const std::string* get()
+    {
+        if (!read_) {
+            read_ = true;
+            text_ = msg_read_text();
+            if (text_) {
+                text_->resize(std::min(text_->size(), text_->find('\0')));
+                if (text_->empty())
+                    text_.reset();
+            }
+        }
+        return text_ ? &*text_ : nullptr;
+    }
+
+private:
+    bool read_ = false;
+    std::optional<std::string> text_;
+};
+
+bool name_hit(const SearchCriteria& c, const char* field, const char* name)
+{
+    if (ticked(c.pattern))
+        return pattern_find(field, name) != std::string_view::npos;
+    return text_equal_any_case(name, field);
+}
+
+bool subject_hit(const SearchCriteria& c, const char* field, const char* subject)
+{
+    if (ticked(c.pattern))
+        return pattern_find(field, subject) != std::string_view::npos;
+    const std::string_view rest = skip_re_prefixes(subject);
+    if (ticked(c.exact))
+        return text_equal_any_case(rest, field);
+    return text_search(true, rest, field) != text_search_none;
+}
+
+bool body_hit(const SearchCriteria& c, const char* field, const std::string& text)
+{
+    if (ticked(c.pattern))
+        return pattern_find(field, text) != std::string_view::npos;
+    return text_search(true, text, field) != text_search_none;
+}
+
+}  // namespace
+
+bool search_match(const SearchCriteria& c)
+{
+    const MsgHeader& h = current_header;
+    Tests tests(c);
+    Verdict v = Verdict::undecided;
+    const auto test = [&](bool hit, bool invertible = true) {
+        if (v == Verdict::undecided)
+            v = tests.add(hit, invertible);
+    };
+
+    if (ticked(c.personal))
+        test(is_personal(true));
+    const struct {
+        const char* field;
+        const char* value;
+        bool subject;
+    } header_tests[] = {
+        {c.to1, h.to.data(), false},   {c.from1, h.from.data(), false}, {c.subj1, h.subject.data(), true},
+        {c.to2, h.to.data(), false},   {c.from2, h.from.data(), false}, {c.subj2, h.subject.data(), true},
+    };
+    for (const auto& t : header_tests)
+        if (t.field[0] != '\0')
+            test(t.subject ? subject_hit(c, t.field, t.value) : name_hit(c, t.field, t.value));
+    if (v != Verdict::undecided)
+        return v == Verdict::found;
+
+    LazyText text;
+    for (const char* field : {c.body1, c.body2, c.body3, c.body4}) {
+        if (field[0] == '\0' || v != Verdict::undecided)
+            continue;
+        const std::string* body = text.get();
+        // An enciphered text would only be searched as cipher: such a message is never found.
+        if (!body || find_in_text(512, "\r\x01" "ENCRYPTX\r", *body) != std::string::npos)
+            return false;
+        test(body_hit(c, field, *body));
+    }
+    if (ticked(c.subtopics) && !subtopic_list.empty()) {
+        const std::string* body = text.get();
+        test(body && subtopic_hit(*body), false);
+    }
+    if (v == Verdict::undecided)
+        v = tests.end();
+    return v == Verdict::found;
+}

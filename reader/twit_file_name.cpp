@@ -1,0 +1,12 @@
+#include "reader/twit_list.h"
+
+#include "core/globals.h"
+
+#include <cstdio>
+
+std::string twit_file_name(uint16_t area)
+{
+    char number[8];
+    std::snprintf(number, sizeof number, "%03x", area);
+    return msg_path + "assholes." + number;
+}
