@@ -64,6 +64,8 @@ uint16_t ask_start()
 // One page of messages from first on; three lines each.
 void show_page(Window* w, uint16_t first, uint16_t per_page)
 {
+    // The key box of the last page is closed first: the page is written in the window.
+    status_close();
     win_clear();
     for (uint16_t i = 0; i < per_page && first + i <= msg_count; ++i) {
         current_msg = static_cast<uint16_t>(first + i);
