@@ -17,15 +17,19 @@
 namespace {
 
 // The " Searching " box with the number of the message under test. The number is written
-// into the open box, and the screen brought up to date a few times a second, so that
-// showing it costs next to nothing beside the test itself.
+// into the open box every 32 messages, and the screen brought up to date a few times a
+// second: the screen shows the number as it goes, and showing it costs next to nothing
+// beside the tests themselves.
 class SearchingBox {
 public:
     void show(uint16_t msg)
     {
+        const bool open = box_ && ui_state.status == box_ && ui_state.top == box_;
+        if (open && ++shown_ % 32 != 0)
+            return;
         char number[8];
         std::snprintf(number, sizeof number, "%-5u", msg);
-        if (!box_ || ui_state.status != box_ || ui_state.top != box_) {
+        if (!open) {
             status_box_titled(" Searching ", number);
             box_ = ui_state.status;
             last_present_ = clock_now_ms();
@@ -42,6 +46,7 @@ public:
 private:
     Window* box_ = nullptr;
     uint64_t last_present_ = 0;
+    unsigned shown_ = 0;
 };
 
 }  // namespace
@@ -73,8 +78,7 @@ uint16_t msg_search(int mode, bool flip)
                 if (!twit_list.empty() && twit_match(header, false))
                     return false;
                 current_msg = msg;
-                current_header = header;
-                return search_match(c);
+                return search_match(c, header);
             },
             " Searching ");
     }

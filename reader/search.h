@@ -65,9 +65,10 @@ void insert_value(char* buffer, const std::string& value, const char* inserted, 
 // current_msg unchanged.
 uint16_t msg_search(int mode, bool flip);
 
-// Tests the message in current_header (its number in current_msg) against the criteria;
-// its text is read only when a body or subtopic test needs it.
-bool search_match(const SearchCriteria& criteria);
+// Tests message current_msg, whose header is given, against the criteria. The header
+// becomes current_header only when a test needs it there (personal mail, a text to read);
+// the text is read only when a body or subtopic test needs it.
+bool search_match(const SearchCriteria& criteria, const MsgHeader& header);
 
 // The first position in text where pattern matches, or std::string_view::npos. Letters
 // compare without regard to case unless escaped; "?" any character, "*" any run, a blank

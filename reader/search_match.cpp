@@ -86,9 +86,8 @@ bool body_hit(const SearchCriteria& c, const char* field, const std::string& tex
 
 }  // namespace
 
-bool search_match(const SearchCriteria& c)
+bool search_match(const SearchCriteria& c, const MsgHeader& h)
 {
-    const MsgHeader& h = current_header;
     Tests tests(c);
     Verdict v = Verdict::undecided;
     const auto test = [&](bool hit, bool invertible = true) {
@@ -96,8 +95,16 @@ bool search_match(const SearchCriteria& c)
             v = tests.add(hit, invertible);
     };
 
-    if (ticked(c.personal))
+    bool current = false;
+    const auto make_current = [&] {
+        if (!current)
+            current_header = h;
+        current = true;
+    };
+    if (ticked(c.personal)) {
+        make_current();
         test(is_personal(true));
+    }
     const struct {
         const char* field;
         const char* value;
@@ -112,6 +119,8 @@ bool search_match(const SearchCriteria& c)
     if (v != Verdict::undecided)
         return v == Verdict::found;
 
+    if (c.body1[0] || c.body2[0] || c.body3[0] || c.body4[0] || (ticked(c.subtopics) && !subtopic_list.empty()))
+        make_current();
     LazyText text;
     for (const char* field : {c.body1, c.body2, c.body3, c.body4}) {
         if (field[0] == '\0' || v != Verdict::undecided)
