@@ -1,0 +1,50 @@
+#include "reader/selection.h"
+
+#include "core/area_record.h"
+#include "core/config.h"
+#include "core/globals.h"
+
+namespace {
+
+// Entry index of config.addresses, else the first address (none configured: unchanged).
+void use_address(size_t index)
+{
+    if (config.addresses.empty())
+        return;
+    current_address = config.addresses[index < config.addresses.size() ? index : 0];
+    current_domain = current_address.domain;
+}
+
+}  // namespace
+
+void area_activate()
+{
+    if (current_area == 0)
+        return;
+    const std::vector<std::string>& names = config.aliases;
+    AreaRecord* record = nullptr;
+    for (AreaRecord& r : area_table) {
+        if (r.number > max_area_number)
+            break;
+        if (r.number == current_area) {
+            record = &r;
+            break;
+        }
+    }
+    if (record) {
+        current_area_rec = record;
+        if (record->alias_index != 0 && record->alias_index <= names.size())
+            current_user_name = names[record->alias_index - 1];
+        else if (!config.no_track && names.size() >= 2)
+            current_user_name = names[record->attributes & area_real ? 0 : 1];
+        use_address(record->address_index != 0 ? record->address_index - 1u : 0u);
+    } else {
+        // The placeholder keeps the name it was given at start ("Unknown").
+        area_placeholder.attributes = area_private | area_public;
+        area_placeholder.number = current_area;
+        current_area_rec = &area_placeholder;
+        if (!config.no_track && !names.empty())
+            current_user_name = names[names.size() < 2 ? 0 : 1];
+        use_address(0);
+    }
+}
