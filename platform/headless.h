@@ -1,6 +1,7 @@
 #pragma once
 // Script and inspect the headless screen (tests). Every call does nothing unless the
 // headless backend runs.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,15 @@ void headless_push_key(int code);
 void headless_push_bytes(const std::string& bytes);
 // Queues a press of mouse button 1 (left), 2 (right) or 3 (middle) at a 0-based cell.
 void headless_push_click(int col, int row, int button = 1);
+// Queues a press of button 1 that stays down for ms of clock time after it is given out.
+void headless_push_hold(int col, int row, uint32_t ms);
+// Paced typing: scripted keys and presses are held back and given out one per wait of the
+// program for input, as a user types after seeing the screen. Turning it off gives out
+// everything still held back.
+void headless_set_paced(bool on);
+// Queues a key (paced) that also arrives once the program has polled the keyboard polls
+// more times, as a key typed during a long output.
+void headless_push_key_at_poll(int code, unsigned polls);
 // Whether a mouse is installed (mouse_open fails without one); true at start.
 void headless_set_mouse(bool installed);
 // True while a waiting routine has the mouse open.

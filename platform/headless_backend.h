@@ -5,7 +5,18 @@
 #include "platform/key_decoder.h"
 #include "platform/screen_backend.h"
 
+#include <deque>
 #include <functional>
+
+// A scripted key or press held back by the paced mode until the program waits for input
+// (or has polled the keyboard at_poll times).
+struct PendingInput {
+    bool click = false;
+    int code = 0;
+    MouseEvent mouse;
+    uint32_t hold_ms = 0;   // button 1 stays down this long after the press is given out
+    unsigned at_poll = 0;   // 0: only when the program waits
+};
 
 class HeadlessBackend : public ScreenBackend {
 public:
@@ -17,6 +28,14 @@ public:
     bool mouse_open() override;
     void mouse_close() override;
     bool scroll_lock() override { return scroll_lock_; }
+    bool mouse_held() override;
+
+    // Queues a scripted event: straight into the input queues, or held back when paced.
+    void push(ScreenState& state, const PendingInput& input);
+    // Gives out the first held-back event.
+    void release(ScreenState& state);
+    // Puts an event into the input queues.
+    void give(ScreenState& state, const PendingInput& input);
 
     // Decodes bytes into the input queues of the state.
     void feed(ScreenState& state, const char* bytes, size_t count);
@@ -26,6 +45,12 @@ public:
     bool mouse_reporting = false;
     bool scroll_lock_ = false;
     unsigned presents = 0;
+    // Paced typing: scripted input arrives one event per wait of the program, as a user
+    // types after seeing the screen, so that type-ahead handling sees none of it.
+    bool paced = false;
+    std::deque<PendingInput> pending;
+    unsigned polls = 0;
+    uint64_t held_until = 0;  // clock time at which button 1 comes up
     mutable unsigned exhausted_reads = 0;
     std::function<void()> idle;  // see headless_set_idle
     // The largest size the pretend terminal accepts (a larger request keeps this much).

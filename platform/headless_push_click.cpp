@@ -5,6 +5,10 @@
 void headless_push_click(int col, int row, int button)
 {
     ScreenLock lock;
-    if (headless_backend())
-        screen_state().clicks.push_back(MouseEvent{button, col, row});
+    if (HeadlessBackend* hb = headless_backend()) {
+        PendingInput in;
+        in.click = true;
+        in.mouse = MouseEvent{button, col, row};
+        hb->push(screen_state(), in);
+    }
 }

@@ -5,6 +5,9 @@
 void headless_push_key(int code)
 {
     ScreenLock lock;
-    if (headless_backend())
-        screen_state().keys.push_back(code);
+    if (HeadlessBackend* hb = headless_backend()) {
+        PendingInput in;
+        in.code = code;
+        hb->push(screen_state(), in);
+    }
 }

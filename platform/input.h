@@ -18,6 +18,8 @@ int input_key_peek();
 int input_key_take();
 // Takes the next waiting mouse press; false when none waits.
 bool input_mouse_take(MouseEvent& event);
+// True while mouse button 1 of the last press is still held down (key repeat).
+bool input_mouse_held();
 // Presents the screen, then waits up to ms milliseconds for input to arrive.
 void input_wait(uint32_t ms);
 // True when no input can ever arrive: no screen runs, or the headless script is used up.

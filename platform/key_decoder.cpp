@@ -199,10 +199,10 @@ void KeyDecoder::push_key(int code)
     }
 }
 
-void KeyDecoder::push_mouse(int button, int col, int row)
+void KeyDecoder::push_mouse(int button, int col, int row, bool release)
 {
     InputEvent ev;
-    ev.kind = InputEvent::click;
+    ev.kind = release ? InputEvent::release : InputEvent::click;
     ev.mouse.button = button;
     ev.mouse.col = col;
     ev.mouse.row = row;
@@ -306,9 +306,9 @@ size_t KeyDecoder::decode_csi(size_t start, bool alt)
         int b = static_cast<unsigned char>(pending_[body + 1]) - 32;
         int col = static_cast<unsigned char>(pending_[body + 2]) - 33;
         int row = static_cast<unsigned char>(pending_[body + 3]) - 33;
-        if ((b & 3) != 3 && !(b & 96)) {
-            static const int buttons[] = {1, 3, 2};
-            push_mouse(buttons[b & 3], col, row);
+        if (!(b & 96)) {
+            static const int buttons[] = {1, 3, 2, 0};
+            push_mouse(buttons[b & 3], col, row, (b & 3) == 3);
         }
         return body + 4;
     }
@@ -333,9 +333,9 @@ size_t KeyDecoder::decode_csi(size_t start, bool alt)
     if (prefix == '<') {
         // SGR mouse report: button; column; row, M for a press and m for a release.
         int b = param(p, 0, 0);
-        if (final == 'M' && (b & 3) != 3 && !(b & 96)) {
+        if ((b & 3) != 3 && !(b & 96)) {
             static const int buttons[] = {1, 3, 2};
-            push_mouse(buttons[b & 3], param(p, 1, 1) - 1, param(p, 2, 1) - 1);
+            push_mouse(buttons[b & 3], param(p, 1, 1) - 1, param(p, 2, 1) - 1, final == 'm');
         }
         return used;
     }

@@ -13,9 +13,9 @@
 #include <string>
 
 struct InputEvent {
-    enum Kind { key, click } kind = key;
+    enum Kind { key, click, release } kind = key;
     int code = 0;        // key code
-    MouseEvent mouse;    // for a click
+    MouseEvent mouse;    // for a click or a release (button 0: a release that names no button)
 };
 
 // The key code of a PC scan code: scan code OR 0x80 in 8 bits, then the five folds
@@ -43,7 +43,7 @@ private:
     size_t decode_ss3(size_t start, bool alt);
     size_t decode_utf8(bool force);
     void push_key(int code);
-    void push_mouse(int button, int col, int row);
+    void push_mouse(int button, int col, int row, bool release = false);
 
     bool utf8_;
     std::string pending_;

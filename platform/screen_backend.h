@@ -26,6 +26,8 @@ public:
     // Mouse reporting: open fails when there is no mouse.
     virtual bool mouse_open() = 0;
     virtual void mouse_close() = 0;
+    // True while button 1 of the last press is still held down.
+    virtual bool mouse_held() { return false; }
     virtual bool scroll_lock() = 0;
     virtual void suspend() {}
     virtual void resume() {}

@@ -533,8 +533,13 @@ void TerminalBackend::deliver(ScreenState& state)
     InputEvent ev;
     while (decoder_.next(ev)) {
         if (ev.kind == InputEvent::click) {
+            if (ev.mouse.button == 1)
+                button1_held_ = true;
             if (mouse_on_)
                 state.clicks.push_back(ev.mouse);
+        } else if (ev.kind == InputEvent::release) {
+            if (ev.mouse.button == 1 || ev.mouse.button == 0)
+                button1_held_ = false;
         } else if (ev.code == 136 && !linux_console_) {
             scroll_toggle_ = !scroll_toggle_;
         } else {
@@ -603,6 +608,12 @@ void TerminalBackend::pump_input(uint32_t wait_ms)
         if (input_closed_ || now - start >= wait_ms)
             return;
     }
+}
+
+bool TerminalBackend::mouse_held()
+{
+    pump_input(0);  // a release reported meanwhile
+    return mouse_on_ && button1_held_;
 }
 
 bool TerminalBackend::mouse_open()

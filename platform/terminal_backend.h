@@ -40,6 +40,7 @@ public:
     bool input_exhausted() const override { return input_closed_; }
     bool mouse_open() override;
     void mouse_close() override;
+    bool mouse_held() override;
     bool scroll_lock() override;
     void suspend() override;
     void resume() override;
@@ -69,6 +70,7 @@ private:
     bool linux_console_ = false;
     bool have_mouse_ = false;
     bool mouse_on_ = false;
+    bool button1_held_ = false;  // a press of button 1 not yet reported released
     bool suspended_ = false;
     bool input_closed_ = false;
     bool scroll_toggle_ = false;

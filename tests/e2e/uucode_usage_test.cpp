@@ -1,12 +1,10 @@
 // The usage boxes of b7e and b7d as a person sees them in a terminal (tmux).
+#include "support/tmux_session.h"
+
 #include <array>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -27,42 +25,15 @@ std::string shell_output(const std::string& command)
     return text;
 }
 
-// One tmux server of its own per test, so tests may run side by side.
-class Tmux {
-public:
-    Tmux(int columns, int rows, const std::string& command)
-        : socket_("pmuu" + std::to_string(::getpid()))
-    {
-        std::system(("tmux -L " + socket_ + " -f /dev/null new-session -d -x " + std::to_string(columns) +
-                     " -y " + std::to_string(rows) + " \"" + command + "\"")
-                        .c_str());
-    }
-    ~Tmux() { std::system(("tmux -L " + socket_ + " kill-server 2>/dev/null").c_str()); }
-
-    // The screen once text has appeared on it (or after half a minute: a loaded machine
-    // can be slow to start tmux).
-    std::vector<std::string> screen_with(const std::string& text)
-    {
-        std::string screen;
-        for (int i = 0; i < 600 && screen.find(text) == std::string::npos; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            screen = shell_output("tmux -L " + socket_ + " capture-pane -p");
-        }
-        std::vector<std::string> lines;
-        std::size_t start = 0;
-        while (start < screen.size()) {
-            std::size_t end = screen.find('\n', start);
-            if (end == std::string::npos)
-                end = screen.size();
-            lines.push_back(screen.substr(start, end - start));
-            start = end + 1;
-        }
-        return lines;
-    }
-
-private:
-    std::string socket_;
-};
+// The screen, row by row, once text has appeared on it (the program runs in a terminal of
+// columns by rows with the given locale).
+std::vector<std::string> screen_with(const std::string& command, int columns, int rows, const std::string& lang,
+                                     const std::string& text)
+{
+    TmuxSession tmux("sh -c '" + command + "; echo status=$?; sleep 30'", columns, rows, lang);
+    tmux.wait_for(text);
+    return tmux.capture();
+}
 
 const std::string block = "\xE2\x96\x88";
 
@@ -89,9 +60,7 @@ TEST(UucodeUsage, BoxOfFullBlocksInAUtf8Terminal)
 {
     for (const Program& p : programs) {
         for (auto [columns, rows] : {std::pair{80, 25}, std::pair{132, 50}}) {
-            Tmux tmux(columns, rows,
-                      "env LANG=C.UTF-8 LC_ALL=C.UTF-8 " + bin + "/" + p.name + "; echo status=\\$?; sleep 30");
-            std::vector<std::string> screen = tmux.screen_with("status=");
+            std::vector<std::string> screen = screen_with(bin + "/" + p.name, columns, rows, "C.UTF-8", "status=");
             ASSERT_GE(screen.size(), 16u) << p.name;
             EXPECT_EQ(screen[0], blocks(62)) << p.name;
             std::size_t last = 1;
@@ -120,8 +89,7 @@ TEST(UucodeUsage, BoxTextInTheCLocale)
         EXPECT_EQ(raw.substr(0, 62), std::string(62, '\xDB')) << p.name;
         EXPECT_EQ(raw.find("\xE2\x96\x88"), std::string::npos) << p.name;
 
-        Tmux tmux(80, 25, "env LANG=C LC_ALL=C " + bin + "/" + p.name + "; echo status=\\$?; sleep 30");
-        std::vector<std::string> screen = tmux.screen_with("status=");
+        std::vector<std::string> screen = screen_with(bin + "/" + p.name, 80, 25, "C", "status=");
         ASSERT_GE(screen.size(), 15u) << p.name;
         EXPECT_NE(screen[3].find(p.usage), std::string::npos) << p.name;
         EXPECT_EQ(screen[14], "status=" + std::to_string(p.status)) << p.name;

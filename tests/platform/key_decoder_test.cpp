@@ -28,7 +28,9 @@ std::vector<int> decode(const std::string& bytes, bool utf8 = true)
     std::vector<int> out;
     InputEvent ev;
     while (d.next(ev))
-        out.push_back(ev.kind == InputEvent::key ? ev.code : -1000 - ev.mouse.button);
+        out.push_back(ev.kind == InputEvent::key     ? ev.code
+                      : ev.kind == InputEvent::click ? -1000 - ev.mouse.button
+                                                     : -2000 - ev.mouse.button);
     return out;
 }
 
@@ -95,8 +97,10 @@ const Case cases[] = {
     {"CSI u ctrl-a", "\033[97;5u", {1}},
     {"modifyOtherKeys ctrl-6", "\033[27;5;54~", {30}},
     {"modifyOtherKeys shift-tab", "\033[27;2;9~", {143}},
-    // Mouse reports: button 1 = left, 2 = right, 3 = middle; releases and wheel ignored.
-    {"SGR left press and release", "\033[<0;5;3M\033[<0;5;3m", {-1001}},
+    // Mouse reports: button 1 = left, 2 = right, 3 = middle; releases are reported (-2000 -
+    // button; an X10 release names no button), the wheel is ignored.
+    {"SGR left press and release", "\033[<0;5;3M\033[<0;5;3m", {-1001, -2001}},
+    {"X10 release", std::string("\033[M") + char(32 + 3) + char(33) + char(33), {-2000}},
     {"SGR right middle", "\033[<2;1;1M\033[<1;1;1M", {-1002, -1003}},
     {"SGR wheel ignored", "\033[<64;1;1M", {}},
     {"X10 press", std::string("\033[M") + char(32) + char(33 + 4) + char(33 + 2), {-1001}},

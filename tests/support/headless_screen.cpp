@@ -46,6 +46,21 @@ void HeadlessScreen::click(int col, int row, int button)
     headless_push_click(col, row, button);
 }
 
+void HeadlessScreen::paced(bool on)
+{
+    headless_set_paced(on);
+}
+
+void HeadlessScreen::hold(int col, int row, uint32_t ms)
+{
+    headless_push_hold(col, row, ms);
+}
+
+void HeadlessScreen::key_at_poll(int code, unsigned polls)
+{
+    headless_push_key_at_poll(code, polls);
+}
+
 Cell HeadlessScreen::cell(int col, int row) const
 {
     return screen_get(col, row);

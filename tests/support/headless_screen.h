@@ -5,6 +5,8 @@
 //   screen.keys({key_down, 13});       // key codes, read in this order by key_get
 //   screen.bytes("\033[1;5D");         // raw terminal bytes, decoded as from an xterm
 //   screen.click(10, 5);               // a press of button 1 at column 10, row 5 (0-based)
+//   screen.paced();                    // later keys and clicks arrive one per wait for input
+//   screen.hold(10, 5, 500);           // a press of button 1 held down for 500 ms
 //   EXPECT_EQ(screen.text(5), "...");  // the bytes of a row, or a part of it
 //   EXPECT_EQ(screen.attr(10, 5), 0x4E);
 //   screen.then([&] { seen = screen.text(3); screen.keys({27}); });
@@ -37,6 +39,13 @@ public:
     void type(const std::string& text);
     void bytes(const std::string& raw);
     void click(int col, int row, int button = 1);
+    // Paced typing: scripted keys and clicks are given out one per wait of the program for
+    // input, as a user types after seeing the screen (type-ahead handling sees none).
+    void paced(bool on = true);
+    // A press of button 1 that stays down for ms after the program got it.
+    void hold(int col, int row, uint32_t ms);
+    // A key (paced) that arrives after the program has polled the keyboard polls times.
+    void key_at_poll(int code, unsigned polls);
 
     Cell cell(int col, int row) const;
     uint8_t ch(int col, int row) const { return cell(col, row).ch; }

@@ -1,0 +1,66 @@
+#include "reader/command_loop.h"
+
+#include "core/error_beep.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "reader/reader_loop.h"
+#include "reader/reader_state.h"
+#include "ui/help.h"
+#include "ui/message_box.h"
+#include "ui/screen.h"
+#include "ui/ui_state.h"
+
+namespace {
+
+// The reader keeps the mouse open while it waits, so that a held button can repeat.
+void open_mouse()
+{
+    if (ui_state.mouse_handle == -1 && input_mouse_open())
+        ui_state.mouse_handle = 0;
+}
+
+}  // namespace
+
+int command_loop(MsgView& view)
+{
+    int next_key = 0;
+    for (;;) {
+        view_indicator(view);
+        if (!reader_notice.empty()) {
+            status_box(reader_notice.c_str());
+            reader_notice.clear();
+        }
+        if (!urgent_text.empty()) {
+            status_box_titled(" URGENT! ", urgent_text.c_str());
+            urgent_text.clear();
+        }
+        screen_set_cursor(0, ui_state.rows - 1);
+        cursor_hide();
+        open_mouse();
+        help_set_topic(1, 6, "readkeys  ");
+
+        int key = next_key ? next_key : reader_wait_key();
+        next_key = 0;
+        // A box has been read once the next key comes; the page may be redrawn under it.
+        status_close();
+        if (key >= 'a' && key <= 'z')
+            key -= 'a' - 'A';
+        if (key < 1 || key > 255) {
+            error_beep();
+            continue;
+        }
+        const int paged = view_page_key(view, key);
+        if (paged > 0)
+            return paged;
+        if (paged == 0)
+            continue;
+        const int done = reader_here_command(view, key, next_key);
+        if (done == command_stay)
+            continue;
+        if (done == command_reprepare || done > 0)
+            return done;
+        if (reader_loop_key(key))
+            return key;
+        error_beep();
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The inner half of read_message: preparing a text for display and the command loop that
+// handles the commands staying on the current message.
+#include "reader/msg_view.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct MouseEvent;
+
+// Results of reader_here_command besides a key to leave the message with.
+inline constexpr int command_stay = 0;        // handled; wait for the next key
+inline constexpr int command_not_here = -1;   // a key of the reader loop, or unknown
+inline constexpr int command_reprepare = -2;  // read the text again and show it from the top
+
+// The value of the kludge ^A keyword: from skip characters after the keyword up to its CR,
+// without blanks and tabs at either end, at most max characters; empty when missing.
+std::string kludge_value(std::string_view text, std::string_view keyword, size_t max, size_t skip = 0);
+// Takes the origin address of current_header (and orig_domain) from the MSGID kludge or
+// the origin line, and the thread values; writes the header back when it changed.
+void fix_origin_address(std::string_view text);
+// Steps 1 to 14 of preparing: reads and prepares the text. 0 when the message is to be
+// shown, else the key read_message returns without showing it.
+int prepare_message(MsgView& view, uint16_t& highest_seen);
+// The command loop on a shown message; returns the key for the reader loop, or
+// command_reprepare.
+int command_loop(MsgView& view);
+// Waits for a key or a click of the reader (clicks by the mouse table, with key repeat
+// while button 1 stays down on a scroll position).
+int reader_wait_key();
+// The key of a press by the reader's mouse table, or 0; repeats tells whether holding the
+// button repeats it.
+int reader_click_key(const MouseEvent& event, bool& repeats);
+// Carries out a command that stays on the message; see command_stay and the others.
+int reader_here_command(MsgView& view, int key, int& next_key);
+
+void toggle_deleted();
+void toggle_tagged();
+// The full name of the associated file, or empty when it cannot be located (reported in
+// a box when report is set).
+std::string assoc_file_path(bool report);
+void view_assoc_file();
+void rewrite_unencrypted();
+void exclude_thread();
+void variable_dump();
+void node_info();
+// The pull-down menus; the code of the chosen item, or 0.
+int reader_menu();
+// The toggles of the command loop, each with its box.
+void toggle_command(int key);

@@ -1,0 +1,84 @@
+#include "reader/command_loop.h"
+
+#include "base/current_header.h"
+#include "base/msg_access.h"
+#include "core/area_record.h"
+#include "core/globals.h"
+#include "core/parse_address.h"
+#include "reader/reader_state.h"
+
+namespace {
+
+// The address of "(...)" at the end of the last origin line, or false.
+bool origin_line_address(std::string_view text, std::string& address)
+{
+    constexpr std::string_view marker = "\r * Origin:";
+    size_t last = std::string_view::npos;
+    for (size_t at = text.find(marker); at != std::string_view::npos; at = text.find(marker, at + 1))
+        last = at;
+    if (last == std::string_view::npos)
+        return false;
+    const size_t start = last + marker.size();
+    size_t end = text.find('\r', start);
+    if (end == std::string_view::npos) {
+        end = text.rfind(')');
+        if (end == std::string_view::npos || end < start)
+            end = text.size();
+    }
+    if (end <= start)
+        return false;
+    const size_t open = text.rfind('(', end - 1);
+    if (open == std::string_view::npos || open < start)
+        return false;
+    const size_t close = text.find_first_of(")\r", open + 1);
+    address = std::string(text.substr(open + 1, close == std::string_view::npos ? close : close - open - 1));
+    return true;
+}
+
+// Reads the address into the origin of current_header; a text that holds no address
+// leaves it as it was. Returns the domain found.
+std::string take_address(const std::string& text)
+{
+    MsgHeader& h = current_header;
+    NetAddress a;
+    a.zone = h.orig_zone, a.net = h.orig_net, a.node = h.orig_node, a.point = h.orig_point;
+    const char* cursor = text.c_str();
+    parse_address(cursor, a, nullptr);
+    h.orig_zone = a.zone, h.orig_net = a.net, h.orig_node = a.node, h.orig_point = a.point;
+    return a.domain ? a.domain->substr(0, orig_domain_max) : std::string();
+}
+
+}  // namespace
+
+void fix_origin_address(std::string_view text)
+{
+    MsgHeader& h = current_header;
+    const MsgHeader before = h;
+
+    std::string msgid;
+    if (thread_start != 0) {
+        msgid = kludge_value(text, "MSGID:", kludge_value_max);
+    } else {
+        last_msgid = kludge_value(text, "MSGID:", kludge_value_max);
+        last_reply = kludge_value(text, "REPLY:", kludge_value_max);
+        msgid = last_msgid;
+    }
+    std::string origin;
+    if (!msgid.empty()) {
+        orig_domain = take_address(msgid);
+    } else if (current_area_rec && (current_area_rec->attributes & (area_echo | area_alt_echo)) &&
+               origin_line_address(text, origin)) {
+        orig_domain = take_address(origin);
+    }
+    if (h.orig_zone == 0)
+        h.orig_zone = current_address.zone;
+    if (orig_domain.empty())
+        orig_domain = current_address.domain.substr(0, orig_domain_max);
+
+    // A header whose zone was missing is stored with the address found; one that had a
+    // zone is corrected in memory only.
+    const bool changed = before.orig_zone != h.orig_zone || before.orig_net != h.orig_net ||
+                         before.orig_node != h.orig_node || before.orig_point != h.orig_point;
+    if (before.orig_zone == 0 && changed)
+        msg_write_header();
+}

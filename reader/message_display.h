@@ -1,0 +1,49 @@
+#pragma once
+// The message display: the header block, the text of the current message in the text area
+// below it (rows 6 to R - 1, 1-based), the scroll indicator, and the preparation of a text
+// freshly read from the base.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Rows 1 to 4 of the header block of current_header and, unless top_only, the flag row 5.
+void draw_header(bool top_only);
+
+// "Std->[...]  Extra->[...]": one letter per set bit of attr and attr2 of current_header.
+std::string attr_string();
+
+// Shows the current message and runs the command loop on it; returns the key the reader
+// loop carries out. highest_seen is raised to current_msg.
+int read_message(bool personal_only, uint16_t& highest_seen);
+
+// The next screen line (at most width characters) of the text at cursor, into line;
+// cursor moves past what the line used. Kludge lines (^A at text_start or after a CR) are
+// passed over unless show is set. A null cursor gives an empty line.
+void wrap_next_line(int width, bool show, const char*& cursor, std::string& line, const char* text_start);
+
+// A line with caret codes (areas with the MCI attribute) expanded into its display form,
+// escape sequences included; at most 220 characters, ending in CR LF.
+std::string expand_caret_codes(std::string_view line);
+
+// The escape sequence that sets a colour pair on the teletype (colour numbers as in an
+// attribute: fore 0..15, back 0..7).
+std::string ansi_color_seq(int fore, int back);
+
+// True when a ">" stands in the first six characters with no "<" before it.
+bool is_quote_line(std::string_view line);
+
+// True when the To name (and with check_from the From name too) of current_header is one
+// of the user's names, or "SYSOP" for user number 1.
+bool is_personal(bool check_from);
+
+// Removes the SEEN-BY lines after the origin line (up to a PATH line, if any).
+void strip_seen_by(std::string& text);
+// Removes CR characters at the end of the text, but never its first character.
+void trim_trailing_cr(std::string& text);
+// ROT13 on the letters of the text, passing over kludge lines and the origin line marker.
+void rot13_text(std::string& text);
+
+// The first position in text where needle matches on at most limit of its characters, or
+// std::string_view::npos.
+size_t find_in_text(size_t limit, std::string_view needle, std::string_view text);

@@ -1,0 +1,23 @@
+#include "reader/message_display.h"
+
+#include "platform/input.h"
+#include "reader/command_loop.h"
+
+// personal_only changes nothing on the message itself: the reader loop, which carries out
+// the keys that would leave the area, knows it.
+int read_message(bool, uint16_t& highest_seen)
+{
+    MsgView view;
+    for (;;) {
+        const int skip = prepare_message(view, highest_seen);
+        if (skip)
+            return skip;
+        view_from_top(view);
+        // Keys typed while the page was drawn are dropped.
+        while (input_key_ready())
+            input_key_take();
+        const int key = command_loop(view);
+        if (key != command_reprepare)
+            return key;
+    }
+}

@@ -1,0 +1,31 @@
+#include "reader/reader_loop.h"
+
+#include "ui/key_codes.h"
+
+bool reader_loop_key(int key)
+{
+    switch (key) {
+    case key_right:
+    case key_ctrl_pgdn:
+    case key_left:
+    case key_ctrl_pgup:
+    case key_esc:
+    case 'Q':
+    case 144:  // Alt-Q
+    case ',':
+    case '.':
+    case '<':
+    case '>':
+    case 128:  // Alt-9
+    case 129:  // Alt-0
+    case 222:  // Ctrl-F1 .. Ctrl-F5
+    case 223:
+    case 224:
+    case 225:
+    case 226:
+    case 229:  // Ctrl-F8
+        return true;
+    default:
+        return (key >= 248 && key <= 255) || (key >= '0' && key <= '9');  // Alt-1 .. Alt-8, 0 .. 9
+    }
+}

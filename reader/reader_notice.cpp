@@ -1,0 +1,3 @@
+#include "reader/reader_loop.h"
+
+std::string& reader_notice = *new std::string();

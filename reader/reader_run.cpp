@@ -1,0 +1,69 @@
+#include "reader/reader.h"
+
+#include "base/msg_access.h"
+#include "core/globals.h"
+#include "platform/input.h"
+#include "reader/reader_loop.h"
+#include "ui/key_codes.h"
+#include "ui/ui_state.h"
+
+namespace {
+
+// The keys that go on working with the decrypted text of the message: reply, net reply
+// and edit text.
+bool keeps_decryption(int key)
+{
+    return key == 'R' || key == 191 || key == 18 || key == 189;
+}
+
+// The reader keeps the mouse open while it runs; one it opened is closed again at the end.
+class ReaderMouse {
+public:
+    ReaderMouse() : was_open_(ui_state.mouse_handle != -1) {}
+    ~ReaderMouse()
+    {
+        if (!was_open_ && ui_state.mouse_handle != -1) {
+            input_mouse_close();
+            ui_state.mouse_handle = -1;
+            ui_state.pointer_count = 0;
+        }
+    }
+
+private:
+    bool was_open_;
+};
+
+}  // namespace
+
+void reader_run(bool personal_only, bool stop_at_end)
+{
+    ReaderRun run;
+    run.personal_only = personal_only;
+    run.stop_at_end = stop_at_end;
+    excluded_ids.clear();
+    thread_start = 0;
+    thread_with.clear();
+    reader_notice.clear();
+    if (msg_count == 0)
+        return;
+    if (personal_only) {
+        if (current_msg == 0 || current_msg > msg_count)
+            return;
+        run.highest_seen = current_msg;
+        msg_read_header();
+    } else {
+        reader_area_start(run);
+    }
+
+    const ReaderMouse mouse;
+    for (;;) {
+        const int key = reader_show_message(run);
+        if (key == 0)
+            break;
+        if (!keeps_decryption(key))
+            was_encrypted = false;
+        if (!reader_carry_out(run, key))
+            break;
+    }
+    reader_area_leave(run);
+}

@@ -1,0 +1,46 @@
+#include "reader/msg_view.h"
+
+#include "core/config.h"
+#include "platform/console_write.h"
+#include "platform/screen.h"
+#include "reader/message_display.h"
+#include "reader/reader_state.h"
+#include "ui/key_get.h"
+
+namespace {
+
+// A key typed during the output: a blank stops it, P pauses until the next key.
+bool keep_going()
+{
+    if (!key_ready())
+        return true;
+    const int key = key_get();
+    if (key == ' ')
+        return false;
+    if (key == 'P' || key == 'p')
+        key_get();
+    return true;
+}
+
+}  // namespace
+
+void view_ansi(const MsgView& view)
+{
+    screen_set_cursor(0, 5);
+    const std::string& text = view.text;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\x01' && !show_kludges && (i == 0 || text[i - 1] == '\r')) {
+            const size_t cr = text.find('\r', i);
+            if (cr == std::string::npos)
+                break;
+            i = cr;
+            continue;
+        }
+        console_write(&text[i], 1);
+        if (!keep_going())
+            break;
+    }
+    console_write("\r", 1);
+    const std::string colours = ansi_color_seq(config.text_fore, config.text_back);
+    console_write(colours.data(), colours.size());
+}

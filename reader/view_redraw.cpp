@@ -1,0 +1,7 @@
+#include "reader/msg_view.h"
+
+void view_redraw(MsgView& view)
+{
+    view_clear(view);
+    view_page(view);
+}
