@@ -7,6 +7,7 @@
 #include "core/error_beep.h"
 #include "core/globals.h"
 #include "core/lmr.h"
+#include "reader/reader.h"
 #include "reader/selection.h"
 #include "ui/help.h"
 #include "ui/key_get.h"
@@ -35,7 +36,7 @@ void show_scanning(uint16_t area)
 
 enum class Answer { next, end };
 
-// The question for one area; the reading itself comes with R.
+// The question for one area, and the reading when the answer is R.
 Answer ask(WalkKind kind, uint16_t count)
 {
     static const char* const items[] = {" Read ", " Skip ", " Ignore ", " Abort ", nullptr};
@@ -45,6 +46,11 @@ Answer ask(WalkKind kind, uint16_t count)
     for (;;) {
         help_set_topic(0, 0, "askglobal ");
         switch (menu_select(1, "RSIA", items, title)) {
+        case 'R':
+            msg_read_header();
+            // The walk goes on to the next area once the reader has passed the last message.
+            reader_run(kind == WalkKind::personal, true);
+            return Answer::next;
         case 'S':
         case 0:
             return Answer::next;

@@ -1,9 +1,11 @@
 #include "core/main_menu.h"
 
+#include "base/msg_access.h"
 #include "core/error_beep.h"
 #include "core/globals.h"
 #include "core/startup_hooks.h"
 #include "platform/clock.h"
+#include "reader/reader.h"
 #include "reader/selection.h"
 #include "ui/help.h"
 #include "ui/key_codes.h"
@@ -32,6 +34,22 @@ uint16_t area_key_target(int key)
     default:
         return current_area >= 4095 ? 1 : static_cast<uint16_t>(current_area + 1);
     }
+}
+
+// The refusals of the commands that need an area, or an area with messages.
+bool ready_for(bool messages)
+{
+    if (current_area == 0) {
+        status_box(" Select an area first ");
+        status_wait_any();
+        return false;
+    }
+    if (messages && msg_count == 0) {
+        status_box(" None here ");
+        status_wait_any();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -83,6 +101,14 @@ void main_menu()
         case '-':
             close_menu();
             global_walk(key == 'G' ? WalkKind::new_msgs : key == 'P' ? WalkKind::personal : WalkKind::all);
+            break;
+        case 'R':
+            if (!ready_for(true))
+                break;
+            close_menu();
+            msg_read_header();
+            reader_run(false, false);
+            msg_read_header();
             break;
         case '!':
             select_msg_path();

@@ -1,8 +1,10 @@
 #include "reader/selection.h"
 
 #include "core/area_record.h"
+#include "core/areas.h"
 #include "core/config.h"
 #include "core/globals.h"
+#include "reader/reader_state.h"
 
 namespace {
 
@@ -22,17 +24,9 @@ void area_activate()
     if (current_area == 0)
         return;
     const std::vector<std::string>& names = config.aliases;
-    AreaRecord* record = nullptr;
-    for (AreaRecord& r : area_table) {
-        if (r.number > max_area_number)
-            break;
-        if (r.number == current_area) {
-            record = &r;
-            break;
-        }
-    }
-    if (record) {
+    if (AreaRecord* record = area_record_find(current_area)) {
         current_area_rec = record;
+        excluded_ids.clear();
         if (record->alias_index != 0 && record->alias_index <= names.size())
             current_user_name = names[record->alias_index - 1];
         else if (!config.no_track && names.size() >= 2)

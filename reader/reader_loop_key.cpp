@@ -24,6 +24,10 @@ bool reader_loop_key(int key)
     case 225:
     case 226:
     case 229:  // Ctrl-F8
+    case 194:  // F8
+    case 195:  // F9
+    case 158:  // Alt-A
+    case 166:  // Alt-L
         return true;
     default:
         return (key >= 248 && key <= 255) || (key >= '0' && key <= '9');  // Alt-1 .. Alt-8, 0 .. 9

@@ -349,6 +349,62 @@ TEST_F(WalkTest, PersonalFindsUnreadMailToTheUser)
     EXPECT_TRUE(asked.empty()) << "SYSOP is only user 1's name";
 }
 
+TEST_F(WalkTest, ReadingOnTheWayStopsAtTheEndOfEachArea)
+{
+    last_read[0] = 2;   // area 1: new from 3 of 5
+    last_read[1] = 40;  // area 2: nothing new
+    enter(2);
+    current_msg = 17;
+    std::vector<uint16_t> shown;
+    answer({'r'});
+    for (int i = 0; i < 3; ++i)
+        screen.then([&] {
+            shown.push_back(current_msg);
+            screen.keys({key_right});
+        });
+    global_walk(WalkKind::new_msgs);
+    EXPECT_EQ(shown, (std::vector<uint16_t>{3, 4, 5}));
+    EXPECT_EQ(asked.size(), 1u) << "past the last message the walk went on by itself";
+    EXPECT_EQ(last_read[0], 5);
+    EXPECT_EQ(current_area, 2);
+    EXPECT_EQ(current_msg, 17);
+    EXPECT_EQ(std::string(current_header.subject.data()), "Subject 17");
+}
+
+TEST_F(MainMenuTest, ReadFromTheMenu)
+{
+    last_read[1] = 30;
+    std::string header_row;
+    screen.then([&] { screen.keys({'r'}); });
+    screen.then([&] {
+        header_row = screen.text(2);
+        screen.keys({key_right});
+    });
+    screen.then([&] { screen.keys({key_esc}); });
+    std::string after;
+    screen.then([&] {
+        after = line(1);
+        screen.keys({key_esc});
+    });
+    main_menu();
+    EXPECT_NE(header_row.find("#31 of 40 in Area #2"), std::string::npos) << header_row;
+    EXPECT_EQ(last_read[1], 32);
+    EXPECT_EQ(current_msg, 32);
+    EXPECT_EQ(std::string(current_header.subject.data()), "Subject 32");
+    EXPECT_TRUE(after.starts_with("[A]rea change (#2/OS2PROG) (1-40)")) << after;
+
+    // An empty area: " None here ".
+    enter(3);
+    std::string box;
+    screen.then([&] { screen.keys({'r'}); });
+    screen.then([&] {
+        box = ui_state.status ? screen.text(ui_state.status->x + 1, ui_state.status->y + 1, 11) : "";
+        screen.keys({key_esc});
+    });
+    main_menu();
+    EXPECT_EQ(box, " None here ");
+}
+
 TEST_F(WalkTest, WalkFromTheMenuRedrawsItAfterwards)
 {
     last_read[0] = 5;
