@@ -33,7 +33,7 @@ void wait_for_workers()
 
 bool exit_dialog()
 {
-    // The rising and falling chirp of the design is one bell on a terminal.
+    // The rising and falling nine-tone chirp is one bell on a terminal.
     bell_ring();
     help_set_topic(0, 0, "threadquit");
     static const char* const items[] = {" Continue reading ", " Wait then Exit ", " Exit now ", nullptr};
