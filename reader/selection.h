@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+struct AreaRecord;
+
 // Sets up current_area: its record (or the placeholder for a number without one), the user
 // name and address in force there. Does nothing while current_area is 0.
 void area_activate();
@@ -47,7 +49,7 @@ uint16_t area_find_by_name(std::string_view name);
 uint16_t area_text_number(std::string_view text);
 
 // The line of the area list for an area record with count messages.
-std::string area_list_line(const struct AreaRecord& record, uint16_t count);
+std::string area_list_line(const AreaRecord& record, uint16_t count);
 // The line of the message list for message msg with its header.
 std::string msg_list_line(uint16_t msg, const MsgHeader& header);
 
