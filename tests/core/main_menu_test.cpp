@@ -207,6 +207,28 @@ TEST_F(MainMenuTest, AnAreaKeyStartsTheNewAreaAfterItsPointer)
     EXPECT_EQ(last_read[0], 5);
 }
 
+TEST_F(MainMenuTest, AreaListFromTheMenu)
+{
+    enter(1);
+    current_msg = 3;
+    last_read[1] = 45;  // above area 2's 40 messages
+    screen.then([&] { screen.keys({'a'}); });
+    screen.then([&] { screen.keys({key_esc}); });  // the list, left alone
+    screen.then([&] { screen.keys({'a'}); });
+    screen.then([&] { screen.keys({key_down}); });
+    screen.then([&] { screen.keys({key_enter}); });
+    std::string shown;
+    screen.then([&] {
+        shown = line(1);
+        screen.keys({key_esc});
+    });
+    main_menu();
+    EXPECT_EQ(current_area, 2);
+    EXPECT_EQ(current_msg, 1);
+    EXPECT_EQ(last_read[1], 40) << "a pointer above the count comes down to it";
+    EXPECT_TRUE(shown.starts_with("[A]rea change (#2/OS2PROG) (1-40)")) << shown;
+}
+
 TEST_F(MainMenuTest, MenuOpensOnTheLineChosenLast)
 {
     uint8_t bar_on_bell_line = 0, bar_on_first = 0;
