@@ -15,8 +15,9 @@ namespace {
 
 constexpr int key_ctrl_a = 1, key_ctrl_d = 4, key_ctrl_n = 14, key_ctrl_o = 15, key_ctrl_q = 17, key_ctrl_t = 20,
               key_ctrl_w = 23, key_tab = 9;
-constexpr int key_alt_r = 147, key_alt_t = 148, key_alt_s = 159, key_alt_d = 160, key_alt_x = 173,
-              key_alt_c = 174, key_alt_v = 175, key_alt_m = 178;
+constexpr int key_alt_r = 147, key_alt_s = 159, key_alt_d = 160, key_alt_x = 173,
+              key_alt_v = 175, key_alt_m = 178;
+constexpr int key_alt_t = 148, key_alt_c = 174;
 
 }  // namespace
 

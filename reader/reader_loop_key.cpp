@@ -5,6 +5,10 @@
 bool reader_loop_key(int key)
 {
     switch (key) {
+    case 194:  // F8
+    case 195:  // F9
+    case 158:  // Alt-A
+    case 166:  // Alt-L
     case key_right:
     case key_ctrl_pgdn:
     case key_left:
@@ -24,10 +28,6 @@ bool reader_loop_key(int key)
     case 225:
     case 226:
     case 229:  // Ctrl-F8
-    case 194:  // F8
-    case 195:  // F9
-    case 158:  // Alt-A
-    case 166:  // Alt-L
         return true;
     default:
         return (key >= 248 && key <= 255) || (key >= '0' && key <= '9');  // Alt-1 .. Alt-8, 0 .. 9
