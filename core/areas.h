@@ -19,6 +19,14 @@ void areas_load_bb2();
 // missing or shorter than one header, or KTEXT is missing. Sets kdata_name and ktext_name.
 uint16_t area_files(uint16_t area);
 
+// The number of messages of an area as the lists and menus count it: its KDATA file size
+// over 190, 0 when the file cannot be examined.
+uint16_t area_msg_count(uint16_t area);
+
+// Frees the area table and loads the area file again (MSGAREAS.BB2 or MSGAREAS.KRN as at
+// start); current_area_rec is the placeholder afterwards, until the area is activated.
+void areas_reload();
+
 // CRC-16/XMODEM (polynomial 0x1021, initial 0, no final inversion) of the upper-case form
 // of text; "123456789" gives 0x31C3.
 uint16_t name_crc16(std::string_view text);
@@ -26,6 +34,8 @@ uint16_t name_crc16(std::string_view text);
 // "[" + 18 characters + "]": the letter of each attribute bit 0..17 of current_area_rec
 // that is set ("NAPUEnMaeoXFCGuQ??"), "-" for each that is not.
 std::string area_attr_letters();
+// The same for a given record (the lists show the letters of every area they list).
+std::string area_attr_letters(const AreaRecord& record);
 
 // The first record of area_table with that number, or nullptr.
 AreaRecord* area_record_find(uint16_t number);

@@ -11,6 +11,10 @@ void lmr_load();
 // be written stays as it is, without a message.
 void lmr_save();
 
+// The last-read pointer of an area, or nullptr for an area without one (0, or numbered
+// above TOTALAREAS): the table has no entries past total_areas.
+uint16_t* lmr_pointer(uint16_t area);
+
 // msg_path + "LASTREAD.BBS" or "LASTREAD.BB2".
 std::string lmr_file_name();
 // Byte offset of the record of config.user_number: (user - 1) * total_areas * 2, computed

@@ -8,11 +8,11 @@
 #include "core/globals.h"
 #include "core/lmr.h"
 #include "core/startup.h"
-#include "core/startup_hooks.h"
 #include "platform/process_raise_file_limit.h"
 #include "platform/signals_install.h"
 #include "platform/stdio_is_terminal.h"
 #include "platform/thread_start.h"
+#include "reader/selection.h"
 #include "ui/help.h"
 #include "ui/key_get.h"
 #include "ui/services.h"
@@ -47,7 +47,8 @@ int penmark_main(int argc, char** argv)
     help_path = find_on_path("penmark.hlp").substr(0, 257);
     thread_start([path = help_path] { help_loader_thread(path); }, ThreadPriority::normal).detach();
 
-    if (stdio_is_terminal() && startup_hooks.main_menu && ui_start_terminal())
+    const bool full_screen = stdio_is_terminal() && ui_start_terminal();
+    if (full_screen)
         ui_install_services();
     scr_clear();
     std::atexit(exit_handler);
@@ -90,15 +91,11 @@ int penmark_main(int argc, char** argv)
     area_placeholder = AreaRecord();
     area_placeholder.name = "Unknown";
     current_area_rec = &area_placeholder;
-    if (startup_hooks.area_activate) {
-        startup_hooks.area_activate();
-    } else if (AreaRecord* record = area_record_find(current_area)) {
-        current_area_rec = record;
-    }
+    area_activate();
 
     // Only the unattended mail runs work without the full-screen interface; anything else
     // ends here, before the import or export could change a file.
-    if (!unattended_mode() && (!stdio_is_terminal() || !startup_hooks.main_menu)) {
+    if (!unattended_mode() && !full_screen) {
         std::fputs(needs_terminal_text, stderr);
         std::exit(1);
     }

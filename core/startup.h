@@ -26,6 +26,9 @@ int domail_run();
 
 // The user-interface thread: the main menu in a loop, then the end of the program.
 void ui_thread();
+// Asked when the main menu ends while background workers still run: true to end the
+// program (now, or after waiting for them), false to go back to the main menu.
+bool exit_dialog();
 
 // Runs at every exit: the last-read pointers are written unless no_lmr_save is set.
 void exit_handler();

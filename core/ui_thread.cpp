@@ -1,16 +1,17 @@
 #include "core/startup.h"
 
 #include "core/globals.h"
-#include "core/startup_hooks.h"
+#include "core/main_menu.h"
 #include "ui/message_box.h"
 #include "ui/screen.h"
 
 void ui_thread()
 {
-    status_close();
-    scr_clear();
-    if (startup_hooks.main_menu)
-        startup_hooks.main_menu();
+    do {
+        status_close();
+        scr_clear();
+        main_menu();
+    } while (bg_thread_count != 0 && !exit_dialog());
     scr_clear();
     exit_sem.clear();
 }

@@ -65,6 +65,7 @@ uint16_t msg_search(int mode, bool flip)
 
     const bool reverse = ticked(c.reverse);
     const uint16_t saved_msg = current_msg;
+    const MsgHeader saved_header = current_header;
     uint32_t start = reverse ? current_msg - 1u : current_msg + 1u;
     if (start > msg_count)
         start = 1;
@@ -90,7 +91,8 @@ uint16_t msg_search(int mode, bool flip)
     }
     status_box_titled(" Okay ", " Complete ");
     status_wait_any();
+    // The walk never comes back to where it started, so the header kept is the one on disk.
     current_msg = saved_msg;
-    msg_read_header();
+    current_header = saved_header;
     return current_msg;
 }

@@ -3,6 +3,7 @@
 #include "base/msg_access.h"
 #include "core/config.h"
 #include "core/globals.h"
+#include "reader/selection.h"
 #include "ui/key_codes.h"
 
 namespace {
@@ -62,6 +63,17 @@ bool reader_carry_out(ReaderRun& run, int key)
         thread_start = 0;
         thread_with.clear();
         return true;
+    case 195:  // F9
+        msg_select();
+        msg_read_header();
+        return true;
+    case 166:  // Alt-L
+        msg_list();
+        msg_read_header();
+        return true;
+    case 194:  // F8
+    case 158:  // Alt-A
+        return reader_choose_area(run, key == 194);
     case ',':
         return area_step_table(run, -1);
     case '.':

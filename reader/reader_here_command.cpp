@@ -5,6 +5,7 @@
 #include "core/lmr.h"
 #include "reader/message_display.h"
 #include "reader/reader_state.h"
+#include "reader/selection.h"
 #include "reader/twit_list.h"
 #include "ui/key_codes.h"
 #include "ui/ui_state.h"
@@ -18,6 +19,7 @@ constexpr int key_ctrl_a = 1, key_ctrl_d = 4, key_ctrl_n = 14, key_ctrl_o = 15, 
 constexpr int key_ctrl_b = 2, key_ctrl_f = 6, key_alt_y = 149, key_alt_f = 161, key_alt_b = 176;
 constexpr int key_alt_r = 147, key_alt_s = 159, key_alt_d = 160, key_alt_x = 173,
               key_alt_v = 175, key_alt_m = 178;
+constexpr int key_alt_t = 148, key_alt_c = 174;
 
 }  // namespace
 
@@ -63,6 +65,12 @@ int reader_here_command(MsgView& view, int key, int& next_key)
         return command_stay;
     case key_alt_s:
         lmr_save();
+        return command_stay;
+    case key_alt_t:
+        select_name();
+        return command_stay;
+    case key_alt_c:
+        select_address();
         return command_stay;
     case key_alt_x:
         lmr_save();

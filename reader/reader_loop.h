@@ -37,6 +37,9 @@ void reader_area_start(ReaderRun& run);
 void reader_area_leave(const ReaderRun& run);
 // Makes area current (its record, names and per-area state) and counts its messages.
 void reader_select_area(uint16_t area);
+// F8 (the area selection dialog, by_number) and Alt-A (the area list); false when reading
+// ends. Off in personal mode.
+bool reader_choose_area(ReaderRun& run, bool by_number);
 // "," and "." (table order), "<" and ">" (area numbers); false when reading ends.
 bool area_step_table(ReaderRun& run, int direction);
 bool area_step_number(ReaderRun& run, int direction);

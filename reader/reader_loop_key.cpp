@@ -5,6 +5,10 @@
 bool reader_loop_key(int key)
 {
     switch (key) {
+    case 194:  // F8
+    case 195:  // F9
+    case 158:  // Alt-A
+    case 166:  // Alt-L
     case key_right:
     case key_ctrl_pgdn:
     case key_left:

@@ -2,16 +2,11 @@
 
 #include "core/areas.h"
 #include "core/globals.h"
-#include "core/startup_hooks.h"
+#include "reader/selection.h"
 
 void reader_select_area(uint16_t area)
 {
     current_area = area;
-    if (startup_hooks.area_activate) {
-        startup_hooks.area_activate();
-    } else {
-        AreaRecord* record = area_record_find(area);
-        current_area_rec = record ? record : &area_placeholder;
-    }
+    area_activate();
     msg_count = area_files(area);
 }

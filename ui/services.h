@@ -4,7 +4,9 @@
 // screen size menus.
 #include <atomic>
 #include <ctime>
+#include <functional>
 #include <string>
+#include <vector>
 
 // The clock thread's body: the time of day in the bottom-right eight cells once a second
 // (attribute 0x70), drawn only while screen_sem is clear. Switches itself to idle time.
@@ -20,6 +22,12 @@ extern std::atomic<time_t> program_start_time;
 // exit status, or -1 when it could not be started (the runner itself reports nothing, as
 // background threads use it too).
 int run_command(const std::string& command);
+// The same for a script run through the command processor ($COMSPEC /c NAME args, else
+// /bin/sh NAME args; NAME looked up in the current directory, then on PATH).
+int run_script(const std::string& name, const std::vector<std::string>& args = {});
+// The hand-over of the terminal around any child: child starts and waits for the program
+// and returns its status; shell_banner writes the "`EXIT' to return" line first.
+int run_child(const std::function<int()>& child, bool shell_banner);
 // Appends the text of the screen to the file (null or empty: PENMSCRN.DMP), one line per row.
 void screen_snapshot(const char* file_name);
 // The code page menu.

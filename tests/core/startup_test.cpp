@@ -153,18 +153,6 @@ TEST_F(StartupTest, DomailModesRunWhatExists)
     clock_set_virtual(false);
 }
 
-TEST_F(StartupTest, UiThreadRunsTheMenuThenClearsExitSem)
-{
-    static std::atomic<int> menus;
-    menus = 0;
-    startup_hooks.main_menu = [] { ++menus; };
-    exit_sem.set();
-    std::thread ui(ui_thread);
-    EXPECT_TRUE(exit_sem.wait(5000));
-    ui.join();
-    EXPECT_EQ(menus, 1);
-}
-
 TEST_F(StartupTest, ExitHandlerSavesUnlessTold)
 {
     use_msg_path();

@@ -32,13 +32,13 @@ TEST_P(ReaderE2e, ReadsTheDemoBoard)
                   size.rows);
     ASSERT_TRUE(t.wait_for("Area: OS2PROG"));
     EXPECT_TRUE(row_has(t, 0, "Fm: "));
-    EXPECT_TRUE(row_has(t, 2, "| #1 of 130 in Area #2"));
+    EXPECT_TRUE(row_has(t, 2, "| #1 of 132 in Area #2"));
     EXPECT_TRUE(row_has(t, 4, "■≡≡≡"));
-    EXPECT_TRUE(row_has(t, size.rows - 1, "< F1=help /=menu -- New @ #1     -- 130   msgs -- Area #2"));
+    EXPECT_TRUE(row_has(t, size.rows - 1, "< F1=help /=menu -- New @ #1     -- 132   msgs -- Area #2"));
     EXPECT_TRUE(row_has(t, size.rows - 1, std::string(size.cols == 80 ? "  >" : " >")));
 
     t.send_keys("Right");
-    ASSERT_TRUE(t.wait_for("| #2 of 130"));
+    ASSERT_TRUE(t.wait_for("| #2 of 132"));
     t.send_keys("C-t");
     ASSERT_TRUE(t.wait_for("☺MSGID:"));
     EXPECT_TRUE(row_has(t, 5, "☺MSGID:"));
@@ -54,10 +54,14 @@ TEST_P(ReaderE2e, ReadsTheDemoBoard)
     ASSERT_TRUE(t.wait_gone(" You rang? "));
 
     t.send_keys("C-End");
-    ASSERT_TRUE(t.wait_for("| #130 of 130"));
+    ASSERT_TRUE(t.wait_for("| #132 of 132"));
+    // The last message of the demo echo is enciphered: its key prompt is cancelled.
+    ASSERT_TRUE(t.wait_for("Enter decryption key:"));
+    t.send_keys("Escape");
+    ASSERT_TRUE(t.wait_gone("Enter decryption key:"));
     t.send_keys("Right");
     ASSERT_TRUE(t.wait_for(" Rollover "));
-    EXPECT_TRUE(row_has(t, 2, "| #1 of 130"));
+    EXPECT_TRUE(row_has(t, 2, "| #1 of 132"));
 
     t.send_keys(".");
     ASSERT_TRUE(t.wait_for("in Area #3"));

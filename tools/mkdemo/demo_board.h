@@ -28,6 +28,11 @@ std::vector<DemoArea> demo_areas();
 // The messages of one area, the same for the same seed.
 std::vector<DemoMessage> demo_messages(const DemoArea& area, uint32_t seed);
 
+// Two messages for an echo area that allows packed texts: one stored packed, and one
+// enciphered by the ENCRYPTX method with the key demo_crypt_key (its subject says so).
+std::vector<DemoMessage> demo_codec_messages(const DemoArea& area);
+inline constexpr const char* demo_crypt_key = "demo";
+
 // Writes PENMARK.CFG and MSGAREAS.BB2 into dir.
 bool demo_write_config(const std::string& dir, const std::vector<DemoArea>& areas);
 

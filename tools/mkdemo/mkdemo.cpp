@@ -25,6 +25,10 @@ int main(int argc, char** argv)
     unsigned total = 0;
     for (const DemoArea& area : areas) {
         std::vector<DemoMessage> messages = demo_messages(area, 1989u + area.number);
+        if (area.kind == DemoArea::echo && (area.bb2_attributes & 2048)) {
+            std::vector<DemoMessage> codec = demo_codec_messages(area);
+            messages.insert(messages.end(), codec.begin(), codec.end());
+        }
         if (!demo_write_area(dir, area, messages)) {
             std::fprintf(stderr, "mkdemo: cannot write area %u\n", area.number);
             return 1;

@@ -1,0 +1,3 @@
+#include "reader/area_select_form.h"
+
+AreaSelectForm area_select_form;
