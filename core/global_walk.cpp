@@ -38,12 +38,19 @@ void show_scanning(uint16_t area)
 enum class Answer { next, end };
 
 // SELECTIVE: the search criteria pick the first message to read, from current_msg on;
-// false when they find nothing there.
+// false when they find nothing there. The reader starts an area after its last-read
+// pointer, so the pointer moves up to the message found: the messages passed over did not
+// meet the criteria, and reading would take the pointer past them anyway.
 bool selective_start()
 {
     const uint16_t before = static_cast<uint16_t>(current_msg - 1);
     current_msg = before;
-    return msg_search(0, false) != before;
+    const uint16_t found = msg_search(0, false);
+    if (found == before)
+        return false;
+    if (uint16_t* pointer = lmr_pointer(current_area); pointer && *pointer < found - 1)
+        *pointer = static_cast<uint16_t>(found - 1);
+    return true;
 }
 
 // The question for one area, and the reading when the answer is R.

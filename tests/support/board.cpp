@@ -6,6 +6,9 @@
 #include "core/config.h"
 #include "core/globals.h"
 #include "core/startup_hooks.h"
+#include "reader/search.h"
+#include "reader/subtopic_list.h"
+#include "reader/twit_list.h"
 
 #include <cstdio>
 #include <cstring>
@@ -94,6 +97,11 @@ void board_reset(const TempDir& dir, uint16_t total)
     current_user_name = config.aliases.front();
     no_lmr_save = 1;
     bg_thread_count = 0;
+    search_criteria = SearchCriteria();
+    twit_free();
+    subtopic_free();
+    twit_boxes = TwitBoxes();
+    subtopic_boxes = SubtopicBoxes();
 }
 
 uint16_t board_add_area(uint16_t number, const std::string& name, uint32_t attributes)

@@ -28,7 +28,7 @@ void board_write_area(const TempDir& dir, uint16_t area, const std::vector<Board
 // The header of message msg (1-based) of area as it is on disk.
 MsgHeader board_read_header(const TempDir& dir, uint16_t area, uint16_t msg);
 
-// Resets the program state: names "Sysop Person" and "Alter Ego", user 1, addresses
+// Resets the program state (the search criteria, twit and subtopic lists included): names "Sysop Person" and "Alter Ego", user 1, addresses
 // 2:250/1.0@fidonet and 2:250/1.7@fidonet, TOTALAREAS total (MSGAREAS.KRN, LASTREAD.BBS),
 // msg_path = dir, no areas, current area 1.
 void board_reset(const TempDir& dir, uint16_t total = 10);
