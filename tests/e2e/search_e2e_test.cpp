@@ -1,6 +1,7 @@
-// Searching and the twit list in a real terminal (tmux) on the demo board, at 80x25 and
-// 132x50: a search from the reader finds the right message, Ctrl-Y hides its sender from
-// then on, and the twit file on disk is written in the board's format.
+// Searching and the twit list in penmark in a real terminal (tmux) on the demo board, at
+// 80x25 and 132x50: a search from the reader finds the right message, Ctrl-Y hides its
+// sender from then on (also after the area is entered again, from the file), and the
+// twit file on disk is written in the board's format.
 #include "base/msg_header.h"
 #include "core/text_clean.h"
 #include "support/run_program.h"
@@ -66,11 +67,16 @@ TEST_P(SearchE2e, SearchFindsTheSenderAndCtrlYHidesHim)
     ASSERT_TRUE(plain(dir, h[next - 1]));
     const std::string total = " of " + std::to_string(h.size()) + " in Area #2";
 
-    TmuxSession t("sh -c 'cd " + dir.path() + " && exec " + PM_BIN_DIR + "/e2e_reader PENMARK.CFG'", size.cols,
-                  size.rows);
-    ASSERT_TRUE(t.wait_for("Area: OS2PROG"));
-    t.send_keys("C-Home");
-    ASSERT_TRUE(t.wait_for("| #1" + total));
+    TmuxSession t("sh -c 'cd " + dir.path() + " && PENMCFG= PENMAPP= exec " + PM_BIN_DIR + "/penmark PENMARK.CFG'",
+                  size.cols, size.rows);
+    ASSERT_TRUE(t.wait_for(" Main Menu "));
+    const auto read_from_the_top = [&] {
+        t.send_keys("r");
+        ASSERT_TRUE(t.wait_for("Area: OS2PROG"));
+        t.send_keys("C-Home");
+        ASSERT_TRUE(t.wait_for("| #1" + total));
+    };
+    read_from_the_top();
 
     t.send_keys("F6");
     ASSERT_TRUE(t.wait_for(" Message Search Criteria "));
@@ -100,18 +106,25 @@ TEST_P(SearchE2e, SearchFindsTheSenderAndCtrlYHidesHim)
     EXPECT_GE(expiry, before + 29LL * 86400);
     EXPECT_LE(expiry, std::time(nullptr) + 29LL * 86400);
 
-    // From then on the search passes over him.
-    t.send_keys("C-Home");
-    ASSERT_TRUE(t.wait_for("| #1" + total));
+    // From then on the search passes over him, also once the area has been left and
+    // entered again, when its twit list comes from the file.
+    t.send_keys("Escape");
+    ASSERT_TRUE(t.wait_for(" Main Menu "));
+    t.send_keys("PageDown");
+    ASSERT_TRUE(t.wait_for("[A]rea change (#3/"));
+    t.send_keys("PageUp");
+    ASSERT_TRUE(t.wait_for("[A]rea change (#2/OS2PROG)"));
+    read_from_the_top();
     t.send_keys("C-l");
     ASSERT_TRUE(t.wait_for(" Complete ")) << t.capture_text();
     t.send_keys("Space");
     ASSERT_TRUE(t.wait_gone(" Complete "));
     EXPECT_NE(t.capture_text().find("| #1" + total), std::string::npos);
 
-    t.send_keys("q");
-    ASSERT_TRUE(t.wait_for("READER DONE area 2 msg 1"));
-    t.send_keys("Enter");
+    t.send_keys("Escape");
+    ASSERT_TRUE(t.wait_for(" Main Menu "));
+    t.send_keys("d");
+    ASSERT_TRUE(t.wait_gone(" Main Menu "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SearchE2e, ::testing::Values(Size{80, 25}, Size{132, 50}),
