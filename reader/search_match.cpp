@@ -18,7 +18,7 @@ enum class Verdict { undecided, found, passed };
 
 class Tests {
 public:
-    Tests(const SearchCriteria& c) : any_(ticked(c.any)), exclude_(ticked(c.exclude)) {}
+    explicit Tests(const SearchCriteria& c) : any_(ticked(c.any)), exclude_(ticked(c.exclude)) {}
 
     // One test's result; with exclude ticked it counts inverted unless invertible is clear.
     Verdict add(bool hit, bool invertible = true)
@@ -54,9 +54,19 @@ public:
         }
         return text_ ? &*text_ : nullptr;
     }
+    // True when the text read holds the ENCRYPTX marker.
+    bool enciphered()
+    {
+        if (!checked_ && text_)
+            enciphered_ = find_in_text(512, "\r\x01" "ENCRYPTX\r", *text_) != std::string::npos;
+        checked_ = true;
+        return enciphered_;
+    }
 
 private:
     bool read_ = false;
+    bool checked_ = false;
+    bool enciphered_ = false;
     std::optional<std::string> text_;
 };
 
@@ -127,7 +137,7 @@ bool search_match(const SearchCriteria& c, const MsgHeader& h)
             continue;
         const std::string* body = text.get();
         // An enciphered text would only be searched as cipher: such a message is never found.
-        if (!body || find_in_text(512, "\r\x01" "ENCRYPTX\r", *body) != std::string::npos)
+        if (!body || text.enciphered())
             return false;
         test(body_hit(c, field, *body));
     }
