@@ -1,9 +1,8 @@
 #include "base/msg_access.h"
 
 #include "base/base_append_header.h"
-#include "base/base_open.h"
+#include "base/kdata_open_for_write.h"
 #include "base/current_header.h"
-#include "base/kdata_file_name.h"
 #include "core/globals.h"
 #include "ui/message_box.h"
 
@@ -12,23 +11,8 @@
 int msg_append_header()
 {
     File f;
-    bool waited = false;
-    const int err = base_open(f, kdata_file_name(current_area), FileAccess::read_write, file_create,
-                              {9, 1000}, [&] {
-                                  status_box(" Awaiting access... ");
-                                  waited = true;
-                              });
-    if (err == EACCES) {
-        error_box(" Got tired of waiting... ");
-        status_wait_any();
+    if (!kdata_open_for_write(f))
         return -1;
-    }
-    if (err != 0) {
-        error_box(" Cannot open message file... ");
-        return -1;
-    }
-    if (waited)
-        status_close();
 
     RangeLock lock;
     uint16_t number = 0;

@@ -1,8 +1,7 @@
 #include "base/msg_access.h"
 
-#include "base/base_open.h"
+#include "base/kdata_open_for_write.h"
 #include "base/current_header.h"
-#include "base/kdata_file_name.h"
 #include "base/range_lock.h"
 #include "core/globals.h"
 #include "ui/message_box.h"
@@ -16,23 +15,8 @@ int msg_write_header()
         return -1;
 
     File f;
-    bool waited = false;
-    const int err = base_open(f, kdata_file_name(current_area), FileAccess::read_write, file_create,
-                              {9, 1000}, [&] {
-                                  status_box(" Awaiting access... ");
-                                  waited = true;
-                              });
-    if (err == EACCES) {
-        error_box(" Got tired of waiting... ");
-        status_wait_any();
+    if (!kdata_open_for_write(f))
         return -1;
-    }
-    if (err != 0) {
-        error_box(" Cannot open message file... ");
-        return -1;
-    }
-    if (waited)
-        status_close();
 
     // Only an existing record is rewritten: a record beyond the end counts as a failed
     // seek, so that a rewrite never leaves a hole or takes the place of an append.
