@@ -44,12 +44,13 @@ int penmark_main(int argc, char** argv)
     signals_install(on_signal);  // before any other thread starts
     process_raise_file_limit(50);
 
-    help_path = find_on_path("penmark.hlp").substr(0, 257);
-    thread_start([path = help_path] { help_loader_thread(path); }, ThreadPriority::normal).detach();
-
+    // The screen is taken before the help loader starts, so that what the loader reports
+    // goes to the screen's console like every other start-up line.
     const bool full_screen = stdio_is_terminal() && ui_start_terminal();
     if (full_screen)
         ui_install_services();
+    help_path = find_on_path("penmark.hlp").substr(0, 257);
+    thread_start([path = help_path] { help_loader_thread(path); }, ThreadPriority::normal).detach();
     scr_clear();
     std::atexit(exit_handler);
     config.tear_line = default_tear_line;

@@ -1,4 +1,5 @@
 #include "platform/console_sink.h"
+#include "platform/console_transcript.h"
 
 #include <cstdio>
 
@@ -6,6 +7,7 @@ void console_write(const char* text, size_t length)
 {
     if (ConsoleSink sink = console_sink().load()) {
         sink(text, length);
+        console_transcript_add(text, length);
         return;
     }
     fwrite(text, 1, length, stdout);

@@ -1,5 +1,7 @@
 #include "platform/terminal_backend.h"
 
+#include "platform/console_transcript.h"
+
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/screen_state.h"
@@ -55,9 +57,19 @@ void on_fatal(int sig)
     raise(sig);
 }
 
+// At exit the console lines still on the screen are written to the terminal given back,
+// so that the message of a program that ends during start-up stays readable.
 void restore_at_exit()
 {
+    const bool was_armed = terminal_restore_state().armed;
     terminal_restore_now();
+    if (!was_armed)
+        return;
+    const std::string lines = console_transcript_take();
+    if (!lines.empty()) {
+        ssize_t ignored = write(1, lines.data(), lines.size());
+        (void)ignored;
+    }
 }
 
 void close_fd(int& fd)

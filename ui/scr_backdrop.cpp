@@ -1,3 +1,4 @@
+#include "platform/console_transcript.h"
 #include "ui/screen.h"
 #include "ui/ui_state.h"
 
@@ -11,6 +12,7 @@ void scr_backdrop(int ch, int attr, int banner_attr, const char* banner)
     for (int r = 0; r < ui_state.rows; ++r)
         for (int c = 0; c < ui_state.cols; ++c)
             screen_put(c, r, fill);
+    console_transcript_clear();
     if (!banner)
         return;
     const int n = static_cast<int>(std::min<size_t>(std::strlen(banner), ui_state.cols));

@@ -1,3 +1,4 @@
+#include "platform/console_transcript.h"
 #include "ui/screen.h"
 #include "ui/ui_state.h"
 
@@ -9,4 +10,5 @@ void scr_clear()
         for (int c = 0; c < ui_state.cols; ++c)
             screen_put(c, r, blank);
     screen_set_cursor(0, 0);
+    console_transcript_clear();
 }

@@ -1,0 +1,40 @@
+// Start-up in a real terminal: a fatal configuration error leaves its message on the
+// terminal after the screen is given back, and the exit status is the documented one.
+#include "support/temp_dir.h"
+#include "support/tmux_session.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string screen_after(const TempDir& dir, const std::string& args)
+{
+    TmuxSession tmux("sh -c 'cd \"" + dir.path() + "\" && \"" PM_BIN_DIR "/penmark\" " + args +
+                         "; echo status=$?; sleep 60'",
+                     80, 25);
+    EXPECT_TRUE(tmux.wait_for("status=")) << tmux.capture_text();
+    return tmux.capture_text();
+}
+
+TEST(StartupInATerminal, FatalConsoleMessageStaysReadable)
+{
+    TempDir dir;
+    dir.write("PENMARK.CFG", "USERNUMBER 1\n");
+    const std::string screen = screen_after(dir, "");
+    EXPECT_NE(screen.find("Name and/or user # missing in config file!"), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("status=1"), std::string::npos) << screen;
+}
+
+TEST(StartupInATerminal, MissingConfigurationShowsItsBoxAndEndsWithStatus3)
+{
+    TempDir dir;
+    TmuxSession tmux("sh -c 'cd \"" + dir.path() + "\" && \"" PM_BIN_DIR "/penmark\" NOSUCH.CFG; echo status=$?; sleep 60'",
+                     80, 25);
+    ASSERT_TRUE(tmux.wait_for("Can't open ctl file")) << tmux.capture_text();
+    tmux.send_keys("Enter");
+    ASSERT_TRUE(tmux.wait_for("status=3")) << tmux.capture_text();
+}
+
+}  // namespace
