@@ -58,10 +58,10 @@ bench: deps
 	bench/run $(BENCHDIR)
 
 install: build
-	install -d $(DESTDIR)$(PREFIX)/bin $(DESTDIR)$(PREFIX)/share/penmark
+	install -d $(DESTDIR)$(PREFIX)/bin
 	install -m 755 build/bin/penmark build/bin/ulmake build/bin/b7e build/bin/b7d $(DESTDIR)$(PREFIX)/bin/
 	install -m 755 build/bin/install $(DESTDIR)$(PREFIX)/bin/penmark-install
-	cp -r data/. $(DESTDIR)$(PREFIX)/share/penmark/
+	if [ -d data ]; then install -d $(DESTDIR)$(PREFIX)/share/penmark && cp -r data/. $(DESTDIR)$(PREFIX)/share/penmark/; fi
 
 clean:
 	rm -rf build
