@@ -1,9 +1,9 @@
-#include "core/main_menu.h"
+#include "core/app/main_menu.h"
 
 #include "base/msg_access.h"
 #include "core/error_beep.h"
 #include "core/globals.h"
-#include "core/startup_hooks.h"
+#include "core/app/startup_hooks.h"
 #include "platform/clock.h"
 #include "reader/reader.h"
 #include "reader/search.h"

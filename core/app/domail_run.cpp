@@ -1,8 +1,8 @@
-#include "core/startup.h"
+#include "core/app/startup.h"
 
 #include "core/config.h"
 #include "core/globals.h"
-#include "core/startup_hooks.h"
+#include "core/app/startup_hooks.h"
 #include "platform/clock.h"
 
 namespace {

@@ -1,5 +1,6 @@
-#include "core/main_menu.h"
+#include "core/app/main_menu.h"
 
+#include "base/area_files.h"
 #include "base/msg_access.h"
 #include "core/areas.h"
 #include "core/globals.h"

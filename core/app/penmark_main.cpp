@@ -1,5 +1,6 @@
-#include "core/penmark_main.h"
+#include "core/app/penmark_main.h"
 
+#include "base/area_files.h"
 #include "core/areas.h"
 #include "core/config.h"
 #include "core/config_load.h"
@@ -7,7 +8,7 @@
 #include "core/find_on_path.h"
 #include "core/globals.h"
 #include "core/lmr.h"
-#include "core/startup.h"
+#include "core/app/startup.h"
 #include "platform/process_raise_file_limit.h"
 #include "platform/signals_install.h"
 #include "platform/stdio_is_terminal.h"
@@ -62,6 +63,7 @@ int penmark_main(int argc, char** argv)
     current_domain.clear();
     std::string file_name, app_name;
     startup_config_names(argc, argv, file_name, app_name);
+    layer_hooks_install();
     config_load(file_name, app_name);
     ui_state.monochrome = config.monochrome;
     ui_state.quiet = config.quiet;

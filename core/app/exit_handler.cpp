@@ -1,4 +1,4 @@
-#include "core/startup.h"
+#include "core/app/startup.h"
 
 #include "core/globals.h"
 #include "core/lmr.h"

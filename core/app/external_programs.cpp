@@ -1,4 +1,4 @@
-#include "core/main_menu.h"
+#include "core/app/main_menu.h"
 
 #include "core/areas.h"
 #include "core/globals.h"

@@ -1,4 +1,4 @@
-#include "core/areas.h"
+#include "base/area_files.h"
 
 #include "base/kdata_file_name.h"
 #include "base/msg_header.h"

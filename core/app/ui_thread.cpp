@@ -1,7 +1,7 @@
-#include "core/startup.h"
+#include "core/app/startup.h"
 
 #include "core/globals.h"
-#include "core/main_menu.h"
+#include "core/app/main_menu.h"
 #include "ui/message_box.h"
 #include "ui/screen.h"
 
