@@ -11,6 +11,7 @@
 #include "reader/reader.h"
 #include "reader/search.h"
 #include "reader/selection.h"
+#include "ui/key_codes.h"
 #include "ui/help.h"
 #include "ui/key_get.h"
 #include "ui/lists.h"
@@ -107,7 +108,7 @@ void global_walk(WalkKind kind)
         show_scanning(area);
         if (key_ready()) {
             const int key = key_get();
-            if (key == ' ' || key == 27)
+            if (key == ' ' || key == key_esc)
                 break;
         }
         const uint16_t count = area_msg_count(area);
