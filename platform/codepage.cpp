@@ -1,7 +1,12 @@
+#include "platform/codepage.h"
+
+#include "platform/screen.h"
+
+#include <atomic>
+
 // Byte-to-Unicode tables of the five code pages, with the ASCII look-alike and the
 // line-drawing character (ncurses ACS letter, 0 = none) of every byte for terminals
 // outside a UTF-8 locale. Bytes 0x00-0x1F and 0x7F show their PC glyphs.
-#include "platform/codepage.h"
 
 namespace {
 const CodepageEntry cp437[256] = {
@@ -347,4 +352,47 @@ const CodepageEntry* codepage_table(int codepage)
     case 865: return cp865;
     default: return nullptr;
     }
+}
+
+std::atomic<int>& codepage_active()
+{
+    static std::atomic<int> active{437};
+    return active;
+}
+
+const CodepageEntry& codepage_entry(uint8_t byte)
+{
+    const CodepageEntry* table = codepage_table(codepage_active());
+    if (!table)
+        table = codepage_table(437);
+    return table[byte];
+}
+
+int codepage_get()
+{
+    return codepage_active();
+}
+
+bool codepage_set(int codepage)
+{
+    if (!codepage_table(codepage))
+        return false;
+    codepage_active() = codepage;
+    screen_invalidate();
+    return true;
+}
+
+int codepage_byte(char32_t ch)
+{
+    if (ch < 0x80)
+        return static_cast<int>(ch);
+    // Upper half first: a typed letter should land on its national character, never on
+    // one of the PC glyphs of the control range that happens to share the code point.
+    for (int b = 0x80; b < 0x100; ++b)
+        if (codepage_entry(static_cast<uint8_t>(b)).glyph == ch)
+            return b;
+    for (int b = 1; b < 0x20; ++b)
+        if (codepage_entry(static_cast<uint8_t>(b)).glyph == ch)
+            return b;
+    return -1;
 }
