@@ -10,6 +10,8 @@
 #include "core/lmr.h"
 #include "core/app/startup.h"
 #include "platform/process_raise_file_limit.h"
+#include "platform/file_info.h"
+#include "platform/program_data_dir.h"
 #include "platform/signals_install.h"
 #include "platform/stdio_is_terminal.h"
 #include "platform/thread_start.h"
@@ -50,7 +52,14 @@ int penmark_main(int argc, char** argv)
     const bool full_screen = stdio_is_terminal() && ui_start_terminal();
     if (full_screen)
         ui_install_services();
-    help_path = find_on_path("penmark.hlp").substr(0, 257);
+    help_path = find_on_path("penmark.hlp");
+    if (help_path.empty()) {
+        // An installed program also finds the help file installed beside it.
+        const std::string installed = program_data_dir() + "/penmark.hlp";
+        if (file_info(installed).exists)
+            help_path = installed;
+    }
+    help_path = help_path.substr(0, 257);
     thread_start([path = help_path] { help_loader_thread(path); }, ThreadPriority::normal).detach();
     scr_clear();
     std::atexit(exit_handler);
