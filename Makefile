@@ -3,7 +3,7 @@
 #   make demo    build, make a demo board in build/demo and start penmark on it
 #   make test    build with AddressSanitizer and UndefinedBehaviorSanitizer, run every test
 #   make bench   the benchmarks, with their ratios
-#   make install PREFIX=/usr/local DESTDIR=
+#   make install PREFIX=/usr/local DESTDIR=   (make uninstall with the same values removes it)
 
 PREFIX  ?= /usr/local
 DESTDIR ?=
@@ -17,7 +17,7 @@ RELEASE := build/release
 TESTDIR := build/test
 BENCHDIR := build/bench
 
-.PHONY: all deps build demo test bench install clean
+.PHONY: all deps build demo test bench install uninstall clean
 
 all: build
 
@@ -58,11 +58,24 @@ bench: deps
 	cmake --build $(BENCHDIR) -j $(JOBS)
 	bench/run $(BENCHDIR)
 
+PROGRAMS := penmark ulmake b7e b7d
+MANPAGES := penmark penmark-install ulmake b7e b7d
+DATADIR  := $(DESTDIR)$(PREFIX)/share/penmark
+DOCDIR   := $(DESTDIR)$(PREFIX)/share/doc/penmark
+MANDIR   := $(DESTDIR)$(PREFIX)/share/man/man1
+
 install: build
-	install -d $(DESTDIR)$(PREFIX)/bin
-	install -m 755 build/bin/penmark build/bin/ulmake build/bin/b7e build/bin/b7d $(DESTDIR)$(PREFIX)/bin/
+	install -d $(DESTDIR)$(PREFIX)/bin $(DATADIR) $(DOCDIR) $(MANDIR)
+	install -m 755 $(addprefix build/bin/,$(PROGRAMS)) $(DESTDIR)$(PREFIX)/bin/
 	install -m 755 build/bin/install $(DESTDIR)$(PREFIX)/bin/penmark-install
-	if [ -d data ]; then install -d $(DESTDIR)$(PREFIX)/share/penmark && cp -r data/. $(DESTDIR)$(PREFIX)/share/penmark/; fi
+	install -m 644 data/* $(DATADIR)/
+	install -m 644 docs/*.md $(DOCDIR)/
+	install -m 644 $(addprefix docs/man/,$(addsuffix .1,$(MANPAGES))) $(MANDIR)/
+
+uninstall:
+	rm -f $(addprefix $(DESTDIR)$(PREFIX)/bin/,$(PROGRAMS) penmark-install)
+	rm -f $(addprefix $(MANDIR)/,$(addsuffix .1,$(MANPAGES)))
+	rm -rf $(DATADIR) $(DOCDIR)
 
 clean:
 	rm -rf build
