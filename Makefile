@@ -58,8 +58,8 @@ bench: deps
 	cmake --build $(BENCHDIR) -j $(JOBS)
 	bench/run $(BENCHDIR)
 
-PROGRAMS := penmark ulmake b7e b7d
-MANPAGES := penmark penmark-install ulmake b7e b7d
+PROGRAMS := penmark ulmake b7e b7d pmcheck
+MANPAGES := penmark penmark-install ulmake b7e b7d pmcheck
 DATADIR  := $(DESTDIR)$(PREFIX)/share/penmark
 DOCDIR   := $(DESTDIR)$(PREFIX)/share/doc/penmark
 MANDIR   := $(DESTDIR)$(PREFIX)/share/man/man1
