@@ -9,7 +9,6 @@ namespace {
 
 constexpr int key_alt_a = 158;
 constexpr int key_alt_l = 166;
-constexpr int key_f7 = 193;
 constexpr int key_ctrl_n = 14;
 
 }  // namespace

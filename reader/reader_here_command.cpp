@@ -3,6 +3,7 @@
 #include "base/msg_access.h"
 #include "core/globals.h"
 #include "core/lmr.h"
+#include "reader/format_message.h"
 #include "reader/message_display.h"
 #include "reader/reader_state.h"
 #include "reader/selection.h"
@@ -41,6 +42,9 @@ int reader_here_command(MsgView& view, int key, int& next_key)
         return command_stay;
     case key_alt_m:
         toggle_tagged();
+        return command_stay;
+    case '+':
+        print_message();
         return command_stay;
     case 'V':
         view_assoc_file();

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int key_ctrl_b = 2, key_ctrl_f = 6, key_ctrl_l = 12, key_f2 = 188, key_f6 = 192, key_ctrl_f6 = 227,
+constexpr int key_ctrl_b = 2, key_ctrl_f = 6, key_ctrl_l = 12, key_ctrl_f6 = 227,
               key_alt_p = 153, key_alt_f = 161, key_alt_b = 176;
 
 // F, Ctrl-F and Alt-F walk forward; B, Ctrl-B and Alt-B backward.
