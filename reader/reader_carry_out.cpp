@@ -3,6 +3,7 @@
 #include "base/msg_access.h"
 #include "core/config.h"
 #include "core/globals.h"
+#include "reader/reader_hooks.h"
 #include "reader/selection.h"
 #include "ui/key_codes.h"
 
@@ -67,6 +68,11 @@ bool reader_carry_out(ReaderRun& run, int key)
         msg_select();
         msg_read_header();
         return true;
+    case key_f7:
+        return reader_header_edit(run, false);
+    case 'E':
+    case key_ctrl_f7:
+        return reader_header_edit(run, true);
     case 166:  // Alt-L
         msg_list();
         msg_read_header();

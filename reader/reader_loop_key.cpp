@@ -42,6 +42,9 @@ bool reader_loop_key(int key)
     case 6:    // Ctrl-F
     case 161:  // Alt-F
     case 176:  // Alt-B
+    case key_f7:
+    case 'E':
+    case key_ctrl_f7:
         return true;
     default:
         return (key >= 248 && key <= 255) || (key >= '0' && key <= '9');  // Alt-1 .. Alt-8, 0 .. 9
