@@ -4,6 +4,8 @@
 #include "core/text_clean.h"
 #include "reader/reader_state.h"
 
+#include <cstdint>
+
 namespace {
 
 constexpr size_t domain_max = 36;
@@ -20,9 +22,14 @@ bool take_until(std::string_view& rest, std::string_view stops, std::string_view
     return true;
 }
 
-uint16_t number(std::string_view text)
+// A number of the address; one that does not fit its 16 bits counts as missing.
+bool number(std::string_view text, uint16_t& value)
 {
-    return static_cast<uint16_t>(text_atoi(text));
+    const int64_t n = text_atoi(text);
+    if (n < 0 || n > UINT16_MAX)
+        return false;
+    value = static_cast<uint16_t>(n);
+    return true;
 }
 
 }  // namespace
@@ -51,12 +58,10 @@ void quote_msgid_address(std::string_view value)
     const bool has_domain = address.find('@') != std::string_view::npos;
 
     std::string_view piece;
-    if (!take_until(rest, ":", piece))
+    if (!take_until(rest, ":", piece) || !number(piece, h.orig_zone))
         return;
-    h.orig_zone = number(piece);
-    if (!take_until(rest, "/", piece))
+    if (!take_until(rest, "/", piece) || !number(piece, h.orig_net))
         return;
-    h.orig_net = number(piece);
     if (!take_until(rest, has_point ? "." : has_domain ? "@" : " ", piece)) {
         // The node may end the value.
         if (has_point || has_domain || rest.empty())
@@ -64,7 +69,8 @@ void quote_msgid_address(std::string_view value)
         piece = rest;
         rest = {};
     }
-    h.orig_node = number(piece);
+    if (!number(piece, h.orig_node))
+        return;
     if (has_point) {
         std::string_view point = rest.substr(0, rest.find_first_of("@ "));
         const int64_t p = text_atoi(point);

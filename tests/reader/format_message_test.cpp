@@ -249,6 +249,7 @@ TEST_F(FormatMessage, MsgidAddressParts)
         {"2:250/9 12.34", 2, 250, 9, 3, ""},
         {"2:250/9.0@x 1", 2, 250, 9, 3, "x"},
         {"2:251", 2, 11, 12, 3, ""},
+        {"2:70000/1 x", 2, 11, 12, 3, ""},
     };
     for (const Case& c : cases) {
         current_header = MsgHeader{};

@@ -128,6 +128,25 @@ TEST_F(HeaderEditor, F10WritesOnlyWhatTheUserChanged)
     EXPECT_STREQ(current_header.to.data(), "Jane Doe");
 }
 
+TEST_F(HeaderEditor, ChangeModeReadsTheBaseAndHandsTheHeaderBack)
+{
+    store(1, {{"text\r", "Joe Sender", "All", "Topic"}});
+    current_msg = 1;
+    current_header = MsgHeader{};
+    auto retype_to = [&] {
+        EXPECT_TRUE(screen.text(1, 21, 40).starts_with(" Prepare new message header"));
+        EXPECT_EQ(field_text(26, 2, 10), "Joe Sender");
+        screen.keys({key_down, key_ctrl_y});
+        screen.type("Jane Doe");
+    };
+    EXPECT_EQ(edit(header_change, {retype_to, [&] { screen.keys({key_esc}); }}), key_esc);
+    EXPECT_STREQ(current_header.to.data(), "All") << "ESC copies nothing back";
+    EXPECT_EQ(edit(header_change, {retype_to, [&] { screen.keys({key_pgdn}); }, [&] { screen.keys({key_f10}); }}),
+              key_f10);
+    EXPECT_STREQ(current_header.to.data(), "Jane Doe") << "PgDn only beeps outside mode 0";
+    EXPECT_STREQ(on_disk(1, 1).to.data(), "All") << "the caller saves it";
+}
+
 TEST_F(HeaderEditor, AFailedWriteKeepsTheEditsAndTheHeader)
 {
     store(1, {{"text\r", "Joe Sender", "All", "Topic"}});
