@@ -5,6 +5,10 @@
 
 void format_show(const FormatRun& run, const char* text)
 {
-    if (run.progress && run.progress == ui_state.top)
-        win_type(text);
+    if (!run.progress || run.progress != ui_state.top)
+        return;
+    // The window takes LF alone as its line end.
+    for (; *text; ++text)
+        if (*text != '\r')
+            win_putc(static_cast<unsigned char>(*text));
 }

@@ -2,6 +2,7 @@
 
 #include "core/text_clean.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 

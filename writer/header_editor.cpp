@@ -207,8 +207,12 @@ int header_editor(int mode)
                 form_show_fields(header_form.window);
             }
         }
-        if (next == Next::left)
+        if (next == Next::left) {
+            // Attributes applied but not saved do not outlive the editor.
+            if (mode == header_edit_stored && msg_count != 0)
+                msg_read_header();
             return key_esc;
+        }
         if (next == Next::accepted)
             return key_f10;
     }

@@ -6,6 +6,7 @@
 #include "reader/format_steps.h"
 #include "reader/reader_state.h"
 #include "ui/key_codes.h"
+#include "ui/window.h"
 
 #include <cstdlib>
 
@@ -226,6 +227,19 @@ TEST_F(FormatMessage, ExportSeparatesMessagesAndEditModeKeepsTheReplyLink)
     EXPECT_EQ(dir.read("edit"), "Body line\r\n");
     EXPECT_EQ(reply_msgid, "2:250/7 abcd");
     EXPECT_EQ(orig_domain, "kept");
+}
+
+TEST_F(FormatMessage, ProgressWindowShowsWhatIsWritten)
+{
+    message("Body line\r");
+    Window* w = win_open(0, 0, 12, 60);
+    ASSERT_NE(w, nullptr);
+    win_show();
+    EXPECT_EQ(format_message(false, format_export, w, "", "", dir.file("out")), 1);
+    EXPECT_EQ(screen.text(1, 1, 25), "Board #1  *  Message #1: ");
+    EXPECT_EQ(screen.text(1, 2, 9), "To:   All");
+    EXPECT_EQ(screen.text(1, 7, 10), "Body line ");
+    win_close();
 }
 
 TEST_F(FormatMessage, EncipheredTextWithoutTheKeyIsNotWritten)
