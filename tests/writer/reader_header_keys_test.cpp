@@ -60,4 +60,29 @@ TEST_F(ReaderHeaderKeys, F7EditsAndPagesAndTheReaderFollows)
                   }});
 }
 
+TEST_F(ReaderHeaderKeys, F8InTheEditorTakesTheReaderToTheOtherArea)
+{
+    add_area(2, "OS2PROG", area_echo);
+    store(2, {{"in two\r", "Two", "All", "Area two"}});
+    store(1, {{"one\r", "Ann", "Bob", "First"}, {"two\r", "Cid", "Dan", "Second"}});
+    last_read[1] = 7;
+    read_from(2, {[&] { screen.keys({key_f7}); },
+                  [&] { screen.keys({key_f8}); },
+                  [&] {
+                      EXPECT_TRUE(screen_shows(" Area Selection "));
+                      screen.keys({key_ctrl_y, '2', key_f10});
+                  },
+                  [&] {
+                      EXPECT_TRUE(screen.text(1, 21, 40).starts_with(" Message #1 of 1"));
+                      screen.keys({key_esc});
+                  },
+                  [&] {
+                      EXPECT_EQ(current_area, 2);
+                      EXPECT_TRUE(row(0).starts_with("Fm: Two"));
+                      EXPECT_EQ(last_read[0], 2) << "the pointer of the area left";
+                      screen.keys({'q'});
+                  }});
+    EXPECT_EQ(last_read[1], 7) << "the pointer of the new area stands";
+}
+
 }  // namespace
