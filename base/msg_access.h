@@ -2,9 +2,11 @@
 // The user-interface family of base operations: they work on current_area, current_msg
 // and current_header, show their problems in boxes and return a plain indication. Used
 // only by the user-interface thread.
+#include "base/msg_header.h"
 #include "platform/file_info.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,12 @@ int msg_read_header(bool aux = false);
 // Rewrites record current_msg with current_header. Only an existing record is written.
 // 0 or -1.
 int msg_write_header();
+
+// Changes record current_msg in place under the record's lock: reads it again, applies
+// change to it, writes it back and copies the result into current_header, so that what
+// other programs changed meanwhile in the fields change leaves alone is kept. 0, or -1
+// after showing the failure (current_header unchanged).
+int msg_update_header(const std::function<void(MsgHeader&)>& change);
 
 // Appends current_header as a new record at the end of the header file, which makes it
 // message msg_count + 1 even when another writer appended meanwhile; current_msg and

@@ -80,6 +80,11 @@ struct Config {
     std::optional<std::string> use_root_name;            // USEROOTNAME, <= 73
     bool monochrome = false;                             // MONOCHROME
     std::string tear_line = "--- KPen-OS/2 1.20";        // TEAR, <= 31
+    // MAINTAINER, <= 35 each: the names that may change the board's own bookkeeping bits
+    // of a header (Packed to the last Reserved). The first MAINTAINER line replaces the
+    // built-in list; later ones add to it.
+    std::vector<std::string> maintainers = {"Korrin Maintainer", "Penmark Maintainer"};
+    bool maintainers_configured = false;
 };
 
 extern Config& config;

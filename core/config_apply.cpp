@@ -270,8 +270,26 @@ const Keyword keywords[] = {
     {"MSGAREAS", [](std::string& v) { config.msgareas_file = v; }},
     {"DOMAIL", [](std::string& v) { config.do_mail = low8(v); }},
     {"SKIPDELETED", [](std::string& v) { config.skip_deleted = low8(v); }},
-    {"USEROOTNAME", [](std::string& v) { set_text(config.use_root_name, v, 73); }},
+    {"USEROOTNAME",
+     [](std::string& v) {
+         cut(v, 73);
+         // The export file becomes the root name and ".nnn", which must fit EXPORTNAME's 65.
+         if (v.size() + 4 > 65) {
+             console_printf("\r\nUSEROOTNAME is longer than 61 characters and is not used\r\n");
+             return;
+         }
+         set_text(config.use_root_name, v, 73);
+     }},
     {"MONOCHROME", [](std::string&) { config.monochrome = true; }},
+    {"MAINTAINER",
+     [](std::string& v) {
+         cut(v, 35);
+         if (!config.maintainers_configured)
+             config.maintainers.clear();
+         config.maintainers_configured = true;
+         if (!v.empty() && !contains_any_case(config.maintainers, v))
+             append(config.maintainers, v, "\r\nOOM for maintainers\r\n");
+     }},
     {"TEAR",
      [](std::string& v) {
          cut(v, 31);

@@ -5,7 +5,9 @@
 #include "core/globals.h"
 #include "core/lmr.h"
 #include "reader/command_loop.h"
+#include "reader/format_message.h"
 #include "reader/message_display.h"
+#include "reader/reader_hooks.h"
 #include "reader/reader_loop.h"
 #include "reader/search.h"
 #include "reader/selection.h"
@@ -134,6 +136,9 @@ bool previous_message(ReaderRun& run, int)
 
 bool end_reading(ReaderRun&, int) { return false; }
 
+bool edit_header(ReaderRun& run, int) { return reader_header_edit(run, false); }
+bool edit_attributes(ReaderRun& run, int) { return reader_header_edit(run, true); }
+
 // Back to where the thread walk started.
 void thread_return()
 {
@@ -250,6 +255,7 @@ const ReaderKey reader_keys[] = {
     {key_ctrl_q, key_ctrl_q, stays, stay<thread_forget>, nullptr},
     {'/', '/', stays, open_menu, nullptr},
     {key_ctrl_f10, key_ctrl_f10, stays, stay<variable_dump>, nullptr},
+    {'+', '+', stays, stay<print_message>, nullptr},
 
     // Leaving the message: moves.
     {key_right, key_right, leaves, nullptr, next_message},
@@ -275,6 +281,11 @@ const ReaderKey reader_keys[] = {
     {'0', '9', leaves, nullptr, restore_position},
     {key_ctrl_f1, key_ctrl_f5, leaves, nullptr, cycle_colour},
     {key_ctrl_f8, key_ctrl_f8, leaves, nullptr, cycle_colour},
+
+    // Leaving the message: the header editor, which may page to other messages and areas.
+    {key_f7, key_f7, leaves, nullptr, edit_header},
+    {'E', 'E', leaves, nullptr, edit_attributes},
+    {key_ctrl_f7, key_ctrl_f7, leaves, nullptr, edit_attributes},
 
     // Leaving the message: search, thread, scanner, twit and subtopic.
     {key_f2, key_f2, leaves, nullptr, carry<msg_scanner>},

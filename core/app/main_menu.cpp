@@ -13,6 +13,7 @@
 #include "ui/lists.h"
 #include "ui/message_box.h"
 #include "ui/window.h"
+#include "writer/header_editor.h"
 
 int16_t menu_choice = 1;
 
@@ -114,6 +115,10 @@ void main_menu()
         case 'S':
             if (ready_for(true))
                 msg_scanner();
+            break;
+        case 'E':
+            if (ready_for(true))
+                header_editor(header_edit_stored);
             break;
         case '!':
             select_msg_path();

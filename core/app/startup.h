@@ -10,7 +10,8 @@
 void startup_config_names(int argc, char** argv, std::string& file_name, std::string& app_name);
 
 // Connects the lower layers' hooks to the layers above them (the configuration reader to
-// the message base and the nodelist). Runs before the configuration is read.
+// the message base and the nodelist, the reader to the writer's commands). Runs before
+// the configuration is read.
 void layer_hooks_install();
 
 // Warns when the mail tosser announces itself with the system semaphore \SEM\KTOSS.RUN.

@@ -133,7 +133,7 @@ TEST_F(ConfigTest, CutLengthsAndValueCleaning)
     EXPECT_EQ(config.nodelist_dir->size(), 78u);
     EXPECT_EQ(config.default_origin.size(), 58u);
     EXPECT_EQ(config.tear_line.size(), 31u);
-    EXPECT_EQ(config.use_root_name->size(), 73u);
+    EXPECT_FALSE(config.use_root_name) << "73 characters and \".nnn\" do not fit an export name";
     EXPECT_EQ(config.export_name.size(), 65u);
     EXPECT_EQ(config.inbound_dir.size(), 80u);
     EXPECT_EQ(config.msgareas_file.size(), 98u);
@@ -162,6 +162,27 @@ TEST_F(ConfigTest, NumbersFollowAtoiAndFieldWidths)
     EXPECT_EQ(config.total_areas, 100) << "low 16 bits of 65636";
     EXPECT_FALSE(config.areas_bb2);
     EXPECT_NE(console_text.find("\r\nTracking LMRs for 100 areas"), std::string::npos);
+}
+
+TEST_F(ConfigTest, RootNameMustLeaveRoomForTheAreaSuffix)
+{
+    load("USEROOTNAME " + std::string(61, 'r') + "\n");
+    ASSERT_TRUE(config.use_root_name);
+    EXPECT_EQ(config.use_root_name->size(), 61u);
+    EXPECT_EQ(console_text.find("USEROOTNAME"), std::string::npos);
+
+    config.use_root_name.reset();
+    load("USEROOTNAME " + std::string(62, 'r') + "\n");
+    EXPECT_FALSE(config.use_root_name);
+    EXPECT_NE(console_text.find("\r\nUSEROOTNAME is longer than 61 characters and is not used"), std::string::npos);
+}
+
+TEST_F(ConfigTest, MaintainerLinesReplaceTheBuiltInList)
+{
+    load("ALIAS x\n");
+    EXPECT_EQ(config.maintainers, (std::vector<std::string>{"Korrin Maintainer", "Penmark Maintainer"}));
+    load("MAINTAINER Jane Doe\nMAINTAINER jane doe\nMAINTAINER Bob\n");
+    EXPECT_EQ(config.maintainers, (std::vector<std::string>{"Jane Doe", "Bob"}));
 }
 
 TEST_F(ConfigTest, TotalAreasZeroMeansSecondGeneration)

@@ -11,7 +11,7 @@ namespace {
 
 using ReaderChoose = ReaderTest;
 
-constexpr int key_f8 = 194, key_f9 = 195, key_alt_a = 158, key_alt_l = 166, key_alt_t = 148, key_alt_c = 174;
+constexpr int key_alt_a = 158, key_alt_l = 166, key_alt_t = 148, key_alt_c = 174;
 
 std::vector<TestMsg> numbered(int n)
 {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int key_f2 = 188, key_f6 = 192, key_ctrl_l = 12, key_ctrl_f6 = 227, key_alt_p = 153, key_alt_y = 149;
+constexpr int key_ctrl_l = 12, key_ctrl_f6 = 227, key_alt_p = 153, key_alt_y = 149;
 
 class ReaderSearchKeys : public SearchTest {
 protected:
