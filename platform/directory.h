@@ -1,8 +1,11 @@
 #pragma once
-// The current working directory of the process.
+// The current working directory of the process, and making directories.
 #include <string>
 
 // The current directory; empty when it cannot be read.
 std::string directory_current();
 // Makes path the current directory; false when it cannot.
 bool directory_change(const std::string& path);
+// Makes a directory (one level; the parent must exist). 0 or an errno value: EEXIST when
+// the name is taken, by a directory or anything else.
+int directory_create(const std::string& path);
