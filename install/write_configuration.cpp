@@ -37,6 +37,7 @@ void write_configuration(InstallSettings& settings)
         already_exists_box("PENMARK.CFG");
         return;
     }
+    status_close();
     if (!config_dialog(settings))
         return;
     status_box_titled(" Please wait ", " Building PENMARK.CFG ");
