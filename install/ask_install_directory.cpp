@@ -6,6 +6,7 @@
 #include "ui/form.h"
 #include "ui/key_codes.h"
 #include "ui/message_box.h"
+#include "ui/ui_state.h"
 #include "ui/window.h"
 
 #include <cstring>
@@ -25,7 +26,8 @@ std::string default_directory()
 
 bool ask_install_directory(InstallSettings& settings)
 {
-    Window* w = win_open(0, 12, 7, 80);
+    // Laid out for 80 columns, centred on a wider screen.
+    Window* w = win_open((ui_state.cols - 80) / 2, 12, 7, 80);
     if (!w)
         return false;
     win_set_frame(5);

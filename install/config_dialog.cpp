@@ -8,6 +8,7 @@
 #include "ui/form.h"
 #include "ui/key_codes.h"
 #include "ui/message_box.h"
+#include "ui/ui_state.h"
 #include "ui/window.h"
 
 #include <cstring>
@@ -73,7 +74,8 @@ bool config_dialog(InstallSettings& settings)
     Fields f;
     std::strncpy(f.nodelist, (settings.install_dir + "/NODELIST/").c_str(), sizeof f.nodelist - 1);
 
-    Window* w = win_open(0, 5, 16, 80);
+    // Laid out for 80 columns, centred on a wider screen.
+    Window* w = win_open((ui_state.cols - 80) / 2, 5, 16, 80);
     if (!w)
         return false;
     win_set_frame(5);
