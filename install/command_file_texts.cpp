@@ -1,5 +1,6 @@
 // The start-up scripts: sh scripts that change to the installation directory and run
-// their program. The DOS programs of the design lose their .EXE; PENM2.EXE is penmark.
+// their program. The board's programs keep their names without the DOS .EXE; the reader
+// itself is penmark, found on PATH.
 #include "install/install_texts.h"
 
 namespace {

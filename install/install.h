@@ -42,7 +42,7 @@ int install_run();
 
 // The light-shade backdrop with the title on the top row.
 void install_backdrop();
-// The unpacker's file: PKUNZIP2 or PKUNZIP under their design names, else unzip, in the
+// The unpacker's file: PKUNZIP2 or PKUNZIP (for boards that keep them), else unzip, in the
 // current directory or on PATH. Empty when there is none.
 std::string find_unpacker();
 // The directory window: the installation directory, until F10 (true) or ESC (false).

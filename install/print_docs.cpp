@@ -9,7 +9,7 @@
 
 namespace {
 
-// Lines go to the printer at most this long, as the design reads them.
+// Lines go to the printer at most this long; a longer one goes in pieces.
 constexpr size_t doc_line_length = 132;
 
 void report(const char* text)
