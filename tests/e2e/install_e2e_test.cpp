@@ -260,4 +260,50 @@ TEST(InstallE2eExits, TheEarlyWaysOutAndTheirStatuses)
     }
 }
 
+TEST(InstallE2eExits, CleanupAndQuitRemovesTheInstallationFilesAndTheInstallerItself)
+{
+    if (!TmuxSession::available())
+        GTEST_SKIP() << "tmux is not installed";
+    TempDir dir;
+    std::string why;
+    if (!make_distribution(dir, why))
+        GTEST_SKIP() << why;
+    // The installer as it comes with the distribution, beside the archive.
+    ASSERT_EQ(run_program("/bin/sh", {"-c", "cp \"" PM_BIN_DIR "/install\" dist/install"}, dir.path()).status, 0);
+    TmuxSession t("sh -c 'cd \"" + dir.file("dist") + "\" && HOME=\"" + dir.file("home") +
+                      "\" ./install; echo status=$?; sleep 600'",
+                  80, 25);
+    ASSERT_TRUE(t.wait_for(" Penmark Installation Directory ")) << t.capture_text();
+    t.send_keys("F10");
+    ASSERT_TRUE(t.wait_for(" Initial configuration ")) << t.capture_text();
+    t.send_literal("1");
+    t.send_keys("Tab");
+    t.send_literal("1");
+    t.send_keys("Tab");
+    t.send_literal("Joe Sysop");
+    t.send_keys("Tab");
+    t.send_literal("2:250/101@fidonet");
+    t.send_keys("Tab Tab Tab");
+    t.send_literal("Den");
+    t.send_keys("F10");
+    ASSERT_TRUE(t.wait_for(" Almost Done -- [F1] for help ")) << t.capture_text();
+    t.send_keys("c");
+    ASSERT_TRUE(t.wait_for("<< Continue >>")) << t.capture_text();
+    t.send_keys("Enter");
+    ASSERT_TRUE(t.wait_for("status=0")) << t.capture_text();
+    for (const char* name : {"PENM2-12.ZIP", "install.hlp", "install"}) {
+        struct stat st {};
+        EXPECT_NE(stat(dir.file(std::string("dist/") + name).c_str(), &st), 0) << name;
+    }
+    EXPECT_FALSE(dir.read("home/penmark/PENMARK.CFG").empty());
+}
+
+TEST(InstallE2eExits, WithoutATerminalItSaysSo)
+{
+    TempDir dir;
+    const ProgramRun run = run_program(PM_BIN_DIR "/install", {}, dir.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "install: the installer needs a terminal\n");
+}
+
 }  // namespace
