@@ -3,7 +3,7 @@
 #   make demo    build, make a demo board in build/demo and start penmark on it
 #   make test    build with AddressSanitizer and UndefinedBehaviorSanitizer, run every test
 #   make bench   the benchmarks, with their ratios
-#   make install PREFIX=/usr/local DESTDIR=
+#   make install PREFIX=/usr/local DESTDIR=   (make uninstall with the same values removes it)
 #   make dist    the distribution for the installer in build/dist: PENM2-12.ZIP and install.hlp
 
 PREFIX  ?= /usr/local
@@ -18,7 +18,7 @@ RELEASE := build/release
 TESTDIR := build/test
 BENCHDIR := build/bench
 
-.PHONY: all deps build demo test bench install dist clean
+.PHONY: all deps build demo test bench install uninstall dist clean
 
 all: build
 
@@ -46,6 +46,7 @@ build: deps
 demo: build
 	build/bin/mkdemo build/demo
 	build/bin/mknodelist build/demo
+	cp data/penmark.hlp build/demo/
 	cd build/demo && PENMCFG= PENMAPP= ../bin/penmark PENMARK.CFG
 
 test: deps
@@ -58,11 +59,24 @@ bench: deps
 	cmake --build $(BENCHDIR) -j $(JOBS)
 	bench/run $(BENCHDIR)
 
+PROGRAMS := penmark ulmake b7e b7d pmcheck
+MANPAGES := penmark penmark-install ulmake b7e b7d pmcheck
+DATADIR  := $(DESTDIR)$(PREFIX)/share/penmark
+DOCDIR   := $(DESTDIR)$(PREFIX)/share/doc/penmark
+MANDIR   := $(DESTDIR)$(PREFIX)/share/man/man1
+
 install: build
-	install -d $(DESTDIR)$(PREFIX)/bin
-	install -m 755 build/bin/penmark build/bin/ulmake build/bin/b7e build/bin/b7d $(DESTDIR)$(PREFIX)/bin/
+	install -d $(DESTDIR)$(PREFIX)/bin $(DATADIR) $(DOCDIR) $(MANDIR)
+	install -m 755 $(addprefix build/bin/,$(PROGRAMS)) $(DESTDIR)$(PREFIX)/bin/
 	install -m 755 build/bin/install $(DESTDIR)$(PREFIX)/bin/penmark-install
-	if [ -d data ]; then install -d $(DESTDIR)$(PREFIX)/share/penmark && cp -r data/. $(DESTDIR)$(PREFIX)/share/penmark/; fi
+	install -m 644 data/* $(DATADIR)/
+	install -m 644 docs/*.md $(DOCDIR)/
+	install -m 644 $(addprefix docs/man/,$(addsuffix .1,$(MANPAGES))) $(MANDIR)/
+
+uninstall:
+	rm -f $(addprefix $(DESTDIR)$(PREFIX)/bin/,$(PROGRAMS) penmark-install)
+	rm -f $(addprefix $(MANDIR)/,$(addsuffix .1,$(MANPAGES)))
+	rm -rf $(DATADIR) $(DOCDIR)
 
 # The distribution archive holds the help files, SAMPLE.CFG, the custom menu ZUROZIR.000
 # (when there is one) and the manual as plain text, PENMARK.DOC; install.hlp lies beside it.

@@ -1,4 +1,4 @@
-#include "core/penmark_main.h"
+#include "core/app/penmark_main.h"
 
 int main(int argc, char** argv)
 {

@@ -42,7 +42,9 @@ AppendResult base_append_message(uint16_t area, std::string_view text, std::span
     for (size_t i = 0; i < headers.size(); ++i) {
         MsgHeader& h = headers[i];
         h.text_offset = offset;
-        h.text_length = static_cast<uint16_t>(rules.import_length ? bytes : bytes + 2);
+        // A packed text's length is its packed bytes + 1, whoever stores it.
+        const bool packed = (h.attr2 & attr2_packed) != 0;
+        h.text_length = static_cast<uint16_t>(packed ? bytes + 1 : rules.import_length ? bytes : bytes + 2);
         uint16_t number = 0;
         if (int err = w.append_header(h, number, rules.lock))
             return fail(err == EACCES ? append_header_lock : append_write, err);

@@ -14,7 +14,8 @@ struct AppendRules {
     // true: the save's protocol, both end locks held while the text and its headers are
     // written; false: the import's, the text lock released before the header lock is taken.
     bool hold_both = true;
-    // true: text_length = text bytes (the import's form); false: text bytes + 2.
+    // true: text_length = text bytes (the import's form); false: text bytes + 2. A header
+    // marked Packed always gets packed bytes + 1.
     bool import_length = false;
     std::function<void()> before_open_pause;  // runs before each pause of an open retry
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The area table: loading both generations of the area file, the base files of an area,
-// the name checksum and the attribute letters.
+// The area table: loading both generations of the area file, the name checksum and the
+// attribute letters.
 #include "core/area_record.h"
 #include "platform/file.h"
 
@@ -14,14 +14,6 @@
 // after the error box " Can't open MSGAREAS.KRN ".
 void areas_load_krn();
 void areas_load_bb2();
-
-// The number of messages of an area: its KDATA file size over 190, or 0 when KDATA is
-// missing or shorter than one header, or KTEXT is missing. Sets kdata_name and ktext_name.
-uint16_t area_files(uint16_t area);
-
-// The number of messages of an area as the lists and menus count it: its KDATA file size
-// over 190, 0 when the file cannot be examined.
-uint16_t area_msg_count(uint16_t area);
 
 // Frees the area table and loads the area file again (MSGAREAS.BB2 or MSGAREAS.KRN as at
 // start); current_area_rec is the placeholder afterwards, until the area is activated.

@@ -2,11 +2,10 @@
 
 #include "core/areas.h"
 #include "core/config.h"
+#include "core/config_hooks.h"
 #include "core/console_printf.h"
 #include "core/globals.h"
 #include "core/lmr.h"
-#include "base/msg_access.h"
-#include "nodelist/nodelist.h"
 
 #include <cstdlib>
 #include <exception>
@@ -24,7 +23,7 @@ void config_post_process()
     if (!config.paths.empty())
         msg_path = config.paths.front();
     lmr_load();
-    msg_count = area_files(current_area);
+    msg_count = config_hooks.area_messages ? config_hooks.area_messages(current_area) : 0;
 
     current_msg = msg_count == 0 ? 0 : 1;
     if (current_msg != 0 && current_area <= config.total_areas) {
@@ -32,8 +31,8 @@ void config_post_process()
         if (pointer >= 1 && pointer <= msg_count)
             current_msg = pointer;
     }
-    if (current_msg != 0)
-        msg_read_header();
-    if (config.load_nodelist)
-        nodelist_load();
+    if (current_msg != 0 && config_hooks.read_header)
+        config_hooks.read_header();
+    if (config.load_nodelist && config_hooks.load_nodelist)
+        config_hooks.load_nodelist();
 }

@@ -1,5 +1,6 @@
 #include "reader/selection.h"
 
+#include "base/area_files.h"
 #include "core/areas.h"
 #include "core/config.h"
 #include "core/lmr.h"

@@ -3,6 +3,7 @@
 #include "core/error_beep.h"
 #include "platform/input.h"
 #include "platform/screen.h"
+#include "reader/reader_keys.h"
 #include "reader/reader_loop.h"
 #include "reader/reader_state.h"
 #include "ui/help.h"
@@ -54,13 +55,19 @@ int command_loop(MsgView& view)
             return paged;
         if (paged == 0)
             continue;
-        const int done = reader_here_command(view, key, next_key);
-        if (done == command_stay)
+        const ReaderKey* row = reader_key_find(key);
+        if (!row) {
+            error_beep();
             continue;
-        if (done == command_reprepare || done > 0)
-            return done;
-        if (reader_loop_key(key))
+        }
+        if (row->on_message) {
+            const int done = row->on_message(view, key, next_key);
+            if (done == command_stay)
+                continue;
+            if (done == command_reprepare || done > 0)
+                return done;
+        }
+        if (row->move == KeyMove::leaves)
             return key;
-        error_beep();
     }
 }

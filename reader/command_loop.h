@@ -9,7 +9,7 @@
 
 struct MouseEvent;
 
-// Results of reader_here_command besides a key to leave the message with.
+// Results of a reader key's work on the message besides a key to leave it with.
 inline constexpr int command_stay = 0;        // handled; wait for the next key
 inline constexpr int command_not_here = -1;   // a key of the reader loop, or unknown
 inline constexpr int command_reprepare = -2;  // read the text again and show it from the top
@@ -32,8 +32,6 @@ int reader_wait_key();
 // The key of a press by the reader's mouse table, or 0; repeats tells whether holding the
 // button repeats it.
 int reader_click_key(const MouseEvent& event, bool& repeats);
-// Carries out a command that stays on the message; see command_stay and the others.
-int reader_here_command(MsgView& view, int key, int& next_key);
 
 void toggle_deleted();
 void toggle_tagged();
@@ -50,5 +48,3 @@ void variable_dump();
 void node_info();
 // The pull-down menus; the code of the chosen item, or 0.
 int reader_menu();
-// The toggles of the command loop, each with its box.
-void toggle_command(int key);

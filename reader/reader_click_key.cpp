@@ -5,15 +5,6 @@
 #include "ui/mouse.h"
 #include "ui/ui_state.h"
 
-namespace {
-
-constexpr int key_alt_a = 158;
-constexpr int key_alt_l = 166;
-constexpr int key_f7 = 193;
-constexpr int key_ctrl_n = 14;
-
-}  // namespace
-
 int reader_click_key(const MouseEvent& event, bool& repeats)
 {
     repeats = false;

@@ -10,8 +10,6 @@
 // A status box text to show once the next message is on the screen (" Rollover ").
 extern std::string& reader_notice;
 
-// True for a key that read_message returns for the reader loop to carry out.
-bool reader_loop_key(int key);
 // Carries out a key returned by read_message; false when reading ends.
 bool reader_carry_out(ReaderRun& run, int key);
 // Shows the current message and runs its command loop; the key to carry out, or 0 when
@@ -27,9 +25,6 @@ bool reader_walk(ReaderRun& run, int direction);
 // True when the current message is passed over: deleted while deleted ones are hidden, or
 // matched by the twit list (an entry with Kill deletes it, unless it is kept).
 bool reader_must_skip();
-// The search, thread, scanner, twit and subtopic keys of the reader loop; false for any
-// other key.
-bool reader_search_key(int key);
 
 // The area's start message: after its last-read pointer, its header read.
 void reader_area_start(ReaderRun& run);

@@ -3,6 +3,7 @@
 #include "core/error_beep.h"
 #include "platform/console_write.h"
 #include "reader/subtopic_list.h"
+#include "ui/key_codes.h"
 #include "ui/menubar.h"
 #include "ui/services.h"
 #include "ui/ui_state.h"
@@ -17,17 +18,20 @@ const char* const msgs_items[] = {
     " Edit Hdr (F7) ", " Export Msg (^E) ", " Print Msgs (+) ", " Move/Forward (F10) ", " Scan Msgs (F2) ",
     " First Msg (^HOME) ", " Last Msg (^END) ", " View Assoc File (V) ", " Reverse Search (^F6) ",
     " Tag Msg (aM) ", " Rotate msg (TAB) ", nullptr};
-const uint16_t msgs_codes[] = {166, 195, 246, 132, 70, 66, 192, 12, 4, 238, 193,
-                               5,   43,  196, 188, 247, 245, 86, 227, 178, 9};
+const uint16_t msgs_codes[] = {key_alt_l,  key_f9,     key_ctrl_pgdn, key_ctrl_pgup, 'F',      'B',
+                               key_f6,     key_ctrl_l, key_ctrl_d,    key_alt_f7,    key_f7,   key_ctrl_e,
+                               '+',        key_f10,    key_f2,        key_ctrl_home, key_ctrl_end, 'V',
+                               key_ctrl_f6, key_alt_m, key_tab};
 
 const char* const areas_items[] = {" Point & Shoot (aA) ", " Enter New # (F8) ", " Next (>)", " Previous (<) ",
                                    " Make an asshole (^Y) ", " Free assholes (aY) ", " Set Subtopic (aP) ",
                                    " Free Subtopics ", nullptr};
-const uint16_t areas_codes[] = {158, 194, 62, 60, 25, 149, 153, 259};
+const uint16_t areas_codes[] = {key_alt_a, key_f8,    '>',       '<',
+                                key_ctrl_y, key_alt_y, key_alt_p, key_menu_free_subtopics};
 
 const char* const post_items[] = {" Reply (R) ", " Edit Text (F3) ", " Edit Hdr (F7) ", " New Msg (W) ",
                                   " Net Reply To Echo Msg (^R) ", nullptr};
-const uint16_t post_codes[] = {82, 189, 193, 87, 18};
+const uint16_t post_codes[] = {'R', key_f3, key_f7, 'W', key_ctrl_r};
 
 const char* const misc_items[] = {
     " Quit/Cont (ESC) ", " Toggle Wrap (^W) ", " Toggle Origin (^O) ", " Edit Default Origin (aO) ",
@@ -35,11 +39,16 @@ const char* const misc_items[] = {
     " Toggle Current Name (aT) ", " Toggle Delete View (aD) ", " Change Address (aC) ", " NodeList Review (aN) ",
     " Rewrite unencrypted (aV) ", " Exit NOW (aX) ", " Custom menu (\\) ", " Breakdown Echo ",
     " Edit nodelist entry ", " Send complaint to author ", " Change codepage ", " Node Info. (^N) ", nullptr};
-const uint16_t misc_codes[] = {27, 23, 15, 152, 20, 159, 1, 11, 148, 160, 174, 177, 175, 173, 92, 258, 257, 256, 260, 14};
+const uint16_t misc_codes[] = {key_esc,    key_ctrl_w,         key_ctrl_o,           key_alt_o,
+                               key_ctrl_t, key_alt_s,          key_ctrl_a,           key_ctrl_k,
+                               key_alt_t,  key_alt_d,          key_alt_c,            key_alt_n,
+                               key_alt_v,  key_alt_x,          '\\',                 key_menu_breakdown,
+                               key_menu_node_editor, key_menu_complaint, key_menu_codepage, key_ctrl_n};
 
 const char* const pos_items[] = {"Pos 0", "Pos 1", "Pos 2", "Pos 3", "Pos 4", "Pos 5", "Pos 6", "Pos 7", "Pos 8", "Pos 9",
                                  nullptr};
-const uint16_t save_codes[] = {129, 248, 249, 250, 251, 252, 253, 254, 255, 128};
+const uint16_t save_codes[] = {key_alt_0,     key_alt_1,     key_alt_1 + 1, key_alt_1 + 2, key_alt_1 + 3,
+                               key_alt_1 + 4, key_alt_1 + 5, key_alt_1 + 6, key_alt_8,     key_alt_9};
 const uint16_t restore_codes[] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
 
 const Menu menus[] = {
@@ -63,16 +72,16 @@ int reader_menu()
 {
     const int code = menubar_run(" You rang? ", menus);
     switch (code) {
-    case 256:
+    case key_menu_complaint:
         refund();
-    case 260:
+    case key_menu_codepage:
         select_codepage();
         return 0;
-    case 259:
+    case key_menu_free_subtopics:
         subtopic_free();
         return 0;
-    case 257:  // node editor
-    case 258:  // echo breakdown
+    case key_menu_node_editor:
+    case key_menu_breakdown:
         error_beep();
         return 0;
     default:

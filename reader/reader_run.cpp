@@ -13,7 +13,7 @@ namespace {
 // and edit text.
 bool keeps_decryption(int key)
 {
-    return key == 'R' || key == 191 || key == 18 || key == 189;
+    return key == 'R' || key == key_f5 || key == key_ctrl_r || key == key_f3;
 }
 
 // The reader keeps the mouse open while it runs; one it opened is closed again at the end.

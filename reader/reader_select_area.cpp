@@ -1,5 +1,6 @@
 #include "reader/reader_loop.h"
 
+#include "base/area_files.h"
 #include "core/areas.h"
 #include "core/globals.h"
 #include "reader/selection.h"

@@ -1,5 +1,6 @@
 #include "reader/selection.h"
 
+#include "base/area_files.h"
 #include "core/area_record.h"
 #include "core/areas.h"
 #include "core/config.h"

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "reader/reader_state.h"
+#include "ui/key_codes.h"
 
 void thread_key_setup(int key)
 {
@@ -11,8 +12,8 @@ void thread_key_setup(int key)
     }
     // F and Ctrl-B follow the replies to this message, B and Ctrl-F the message it answers;
     // Alt-F and Alt-B keep what the walk follows.
-    if (key == 'F' || key == 2)
+    if (key == 'F' || key == key_ctrl_b)
         thread_with = last_msgid.substr(0, thread_with_max);
-    else if (key == 'B' || key == 6)
+    else if (key == 'B' || key == key_ctrl_f)
         thread_with = last_reply.substr(0, thread_with_max);
 }

@@ -55,7 +55,7 @@ int view_page_key(MsgView& view, int key)
 {
     switch (key) {
     case key_down:
-    case 24:  // Ctrl-X
+    case key_ctrl_x:
         line_down(view);
         return 0;
     case key_up:

@@ -16,11 +16,12 @@ namespace {
 bool is_exit_key(int key)
 {
     switch (key) {
-    case 9: case 10: case 13: case 27: case 132: case 143:
+    case key_tab: case key_ctrl_enter: case key_enter: case key_esc: case key_ctrl_pgup: case key_shift_tab:
         return true;
     default:
-        return (key >= 187 && key <= 196) || (key >= 199 && key <= 201) || (key >= 207 && key <= 209) ||
-               (key >= 232 && key <= 241) || (key >= 245 && key <= 247);
+        return (key >= key_f1 && key <= key_f10) || (key >= key_home && key <= key_pgup) ||
+               (key >= key_end && key <= key_pgdn) || (key >= key_alt_f1 && key <= key_alt_f10) ||
+               (key >= key_ctrl_end && key <= key_ctrl_home);
     }
 }
 
@@ -158,7 +159,7 @@ int form_edit_field(uint16_t saved_help_key, FormField** current, Window* window
         status_close();
         char* buf = f->buffer;
         switch (key) {
-        case 8:
+        case key_backspace:
         case key_left:
             if (pos == 0) {
                 if (key == key_left)
@@ -166,7 +167,7 @@ int form_edit_field(uint16_t saved_help_key, FormField** current, Window* window
                 continue;
             }
             --pos;
-            if (key == 8 && !is_check_box(*f)) {
+            if (key == key_backspace && !is_check_box(*f)) {
                 std::memmove(buf + pos, buf + pos + 1, static_cast<size_t>(n - pos - 1));
                 buf[n - 1] = ' ';
             }

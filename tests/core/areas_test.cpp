@@ -1,5 +1,6 @@
 #include "core/areas.h"
 
+#include "base/area_files.h"
 #include "core/config.h"
 #include "core/globals.h"
 #include "core_fixture.h"

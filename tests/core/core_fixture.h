@@ -3,7 +3,8 @@
 #include "core/area_record.h"
 #include "core/config.h"
 #include "core/globals.h"
-#include "core/startup_hooks.h"
+#include "core/app/startup.h"
+#include "core/app/startup_hooks.h"
 #include "platform/console_write.h"
 #include "support/temp_dir.h"
 #include "ui/ui_state.h"
@@ -28,6 +29,7 @@ protected:
     {
         config = Config();
         startup_hooks = StartupHooks();
+        layer_hooks_install();
         ui_state.rows = 25;
         ui_state.cols = 80;
         current_area = 1;

@@ -1,4 +1,4 @@
-#include "core/startup.h"
+#include "core/app/startup.h"
 
 #include "core/config.h"
 #include "core/console_printf.h"

@@ -2,11 +2,12 @@
 // given (in the current directory) the way start-up does, runs the reader on its start
 // area and prints "READER DONE area A msg M" when the reader returns.
 #include "core/areas.h"
+#include "base/area_files.h"
 #include "core/config.h"
 #include "core/config_load.h"
 #include "core/globals.h"
 #include "core/lmr.h"
-#include "core/startup.h"
+#include "core/app/startup.h"
 #include "reader/reader.h"
 #include "ui/services.h"
 #include "ui/ui_state.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: e2e_reader PENMARK.CFG\n");
         return 2;
     }
+    layer_hooks_install();
     config_load(argv[1], "");
     if (!config.addresses.empty()) {
         current_address = config.addresses.front();

@@ -1,0 +1,45 @@
+# Fails when a help key used in the code has no topic in a help file.
+# -DSOURCE_DIR=<tree> -DHELP_FILE=<file> -DFOLDERS=<folders separated by |> 
+#
+# A help key is a string literal of lower-case letters, digits, "#" and "_", padded with
+# blanks to at least ten characters ("readkeys  ", "threadquit"); its topic is the line
+# "<" + its first eight characters in the help file.
+string(REPLACE "|" ";" folders "${FOLDERS}")
+set(keys "")
+foreach(folder ${folders})
+  file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
+  foreach(file ${files})
+    file(READ ${file} text)
+    string(REGEX MATCHALL "\"[a-z][a-z0-9#_]* *\"" found "${text}")
+    foreach(literal ${found})
+      string(LENGTH "${literal}" length)
+      if(length GREATER_EQUAL 12)
+        string(SUBSTRING "${literal}" 1 8 key)
+        string(STRIP "${key}" key)
+        list(APPEND keys "${key}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES keys)
+
+file(STRINGS ${HELP_FILE} topic_lines REGEX "^<")
+set(topics "")
+foreach(line ${topic_lines})
+  string(SUBSTRING "${line}" 1 8 topic)
+  string(STRIP "${topic}" topic)
+  list(APPEND topics "${topic}")
+endforeach()
+
+set(missing "")
+foreach(key ${keys})
+  list(FIND topics "${key}" at)
+  if(at LESS 0)
+    string(APPEND missing " ${key}")
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "Help keys without a topic in ${HELP_FILE}:${missing}")
+endif()
+list(LENGTH keys count)
+message(STATUS "${count} help keys, each with its topic")

@@ -1,0 +1,75 @@
+# Refuses an #include that runs up the layers. Run with -DSOURCE_DIR=<tree>; ends with an
+# error naming every offending line.
+#
+# The program's libraries, lowest first; a folder may include its own headers and those
+# of every folder below it:
+#   platform  ui  core  base  nodelist  reader  writer  fidonet  maint  core/app
+# Beside them: nodelist/userindex (the user-list index, shared with ulmake) sees platform
+# only and is seen from nodelist up; install sees ui and platform; uucode sees nothing
+# but the standard library.
+set(chain platform ui core base nodelist reader writer fidonet maint app)
+
+function(layer_of path out)
+  if(path MATCHES "^core/app/")
+    set(${out} app PARENT_SCOPE)
+  elseif(path MATCHES "^nodelist/userindex/")
+    set(${out} userindex PARENT_SCOPE)
+  elseif(path MATCHES "^([a-z_]+)/")
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(allowed from to out)
+  set(ok FALSE)
+  list(FIND chain ${from} from_level)
+  list(FIND chain ${to} to_level)
+  if(from STREQUAL to)
+    set(ok TRUE)
+  elseif(from STREQUAL "userindex")
+    if(to STREQUAL "platform")
+      set(ok TRUE)
+    endif()
+  elseif(from STREQUAL "install")
+    if(to STREQUAL "platform" OR to STREQUAL "ui")
+      set(ok TRUE)
+    endif()
+  elseif(from_level GREATER_EQUAL 0)
+    list(FIND chain nodelist nodelist_level)
+    if(to_level GREATER_EQUAL 0 AND to_level LESS from_level)
+      set(ok TRUE)
+    elseif(to STREQUAL "userindex" AND from_level GREATER_EQUAL nodelist_level)
+      set(ok TRUE)
+    endif()
+  endif()
+  set(${out} ${ok} PARENT_SCOPE)
+endfunction()
+
+set(folders platform ui core base nodelist reader writer fidonet maint install uucode)
+set(problems "")
+foreach(folder ${folders})
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(file ${files})
+    layer_of(${file} from)
+    file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${lines})
+      if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+        set(target ${CMAKE_MATCH_1})
+        layer_of(${target} to)
+        if(to STREQUAL "")
+          # A header named without its folder resolves beside the including file.
+          continue()
+        endif()
+        allowed(${from} ${to} ok)
+        if(NOT ok)
+          string(APPEND problems "  ${file}: #include \"${target}\" (${from} may not include ${to})\n")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "Includes that run up the layers:\n${problems}")
+endif()

@@ -1,0 +1,63 @@
+#include "core/app/startup.h"
+
+#include "core/config.h"
+#include "core/globals.h"
+#include "core/app/startup_hooks.h"
+#include "platform/clock.h"
+
+namespace {
+
+bool start_import()
+{
+    return startup_hooks.import_start && startup_hooks.import_start();
+}
+
+void run_export()
+{
+    if (startup_hooks.export_run)
+        startup_hooks.export_run();
+}
+
+// The unattended modes end only when the import has finished: stopping the process while
+// it appends to the base would leave the base half written.
+void wait_for_import()
+{
+    while (importer_busy)
+        clock_sleep_ms(1000);
+}
+
+}  // namespace
+
+int domail_run()
+{
+    switch (config.do_mail) {
+    case 1:
+        start_import();
+        return -1;
+    case 2:
+        if (start_import()) {
+            clock_sleep_ms(5000);
+            wait_for_import();
+        }
+        return 0;
+    case 3:
+        run_export();
+        return -1;
+    case 4:
+        run_export();
+        return 0;
+    case 5:
+        start_import();
+        run_export();
+        return -1;
+    case 6: {
+        const bool started = start_import();
+        run_export();
+        if (started)
+            wait_for_import();
+        return 0;
+    }
+    default:
+        return -1;
+    }
+}

@@ -1,0 +1,13 @@
+#include "core/app/startup.h"
+
+#include "base/area_files.h"
+#include "base/msg_access.h"
+#include "core/config_hooks.h"
+#include "nodelist/nodelist.h"
+
+void layer_hooks_install()
+{
+    config_hooks.area_messages = area_files;
+    config_hooks.read_header = [] { return msg_read_header(); };
+    config_hooks.load_nodelist = [] { nodelist_load(); };
+}

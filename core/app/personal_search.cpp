@@ -1,0 +1,17 @@
+#include "core/app/main_menu.h"
+
+#include "base/header_scan.h"
+#include "core/globals.h"
+#include "core/user_names.h"
+#include "reader/twit_list.h"
+
+uint16_t personal_search(uint16_t start)
+{
+    const ScanResult found = header_scan(current_area, start, ScanDirection::forward,
+                                         [](uint16_t, const MsgHeader& header, TextProbe&) {
+                                             return !(header.attr2 & attr2_deleted) && !(header.attr & attr_read) &&
+                                                    is_user_name(std::string_view(header.to.data(), header.to.size())) &&
+                                                    (twit_list.empty() || !twit_match(header, false));
+                                         });
+    return found.outcome == ScanOutcome::found ? found.msg : 0;
+}

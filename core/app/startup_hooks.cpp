@@ -1,0 +1,3 @@
+#include "core/app/startup_hooks.h"
+
+StartupHooks startup_hooks;

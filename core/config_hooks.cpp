@@ -1,0 +1,3 @@
+#include "core/config_hooks.h"
+
+ConfigHooks config_hooks;

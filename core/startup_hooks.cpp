@@ -1,3 +1,0 @@
-#include "core/startup_hooks.h"
-
-StartupHooks startup_hooks;

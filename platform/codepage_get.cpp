@@ -1,7 +1,0 @@
-#include "platform/codepage.h"
-#include "platform/codepage_state.h"
-
-int codepage_get()
-{
-    return codepage_active();
-}

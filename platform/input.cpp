@@ -1,0 +1,103 @@
+#include "platform/input.h"
+
+#include "platform/clock.h"
+#include "platform/screen_state.h"
+bool input_key_ready()
+{
+    ScreenLock lock;
+    ScreenState& st = screen_state();
+    if (st.keys.empty() && st.backend)
+        st.backend->pump_input(0);
+    return !st.keys.empty();
+}
+
+int input_key_peek()
+{
+    if (!input_key_ready())
+        return -1;
+    ScreenLock lock;
+    ScreenState& st = screen_state();
+    return st.keys.empty() ? -1 : st.keys.front();
+}
+
+int input_key_take()
+{
+    if (!input_key_ready())
+        return -1;
+    ScreenLock lock;
+    ScreenState& st = screen_state();
+    if (st.keys.empty())
+        return -1;
+    int code = st.keys.front();
+    st.keys.pop_front();
+    return code;
+}
+
+void input_wait(uint32_t ms)
+{
+    ScreenBackend* backend;
+    {
+        ScreenLock lock;
+        ScreenState& st = screen_state();
+        if (!st.keys.empty() || !st.clicks.empty())
+            return;
+        backend = st.backend.get();
+    }
+    // The backend blocks without the screen mutex so that other threads can draw meanwhile.
+    if (backend)
+        backend->pump_input(ms);
+    else
+        clock_sleep_ms(ms);
+}
+
+bool input_exhausted()
+{
+    ScreenLock lock;
+    ScreenState& st = screen_state();
+    if (!st.keys.empty() || !st.clicks.empty())
+        return false;
+    return !st.backend || st.backend->input_exhausted();
+}
+
+bool input_mouse_open()
+{
+    ScreenLock lock;
+    ScreenState& st = screen_state();
+    return st.backend && st.backend->mouse_open();
+}
+
+void input_mouse_close()
+{
+    ScreenLock lock;
+    ScreenState& st = screen_state();
+    st.clicks.clear();
+    if (st.backend)
+        st.backend->mouse_close();
+}
+
+bool input_mouse_take(MouseEvent& event)
+{
+    ScreenLock lock;
+    ScreenState& st = screen_state();
+    if (st.clicks.empty() && st.backend)
+        st.backend->pump_input(0);
+    if (st.clicks.empty())
+        return false;
+    event = st.clicks.front();
+    st.clicks.pop_front();
+    return true;
+}
+
+bool input_mouse_held()
+{
+    ScreenLock lock;
+    ScreenState& st = screen_state();
+    return st.backend && st.backend->mouse_held();
+}
+
+bool input_scroll_lock()
+{
+    ScreenLock lock;
+    ScreenState& st = screen_state();
+    return st.backend && st.backend->scroll_lock();
+}
