@@ -182,6 +182,53 @@ TEST_F(InstallSteps, UnpackerPKUNZIP2FirstThenPKUNZIPThenUnzip)
     EXPECT_EQ(find_unpacker(), "./unzip") << "one in the current directory is run by its path";
 }
 
+// An unpacker that puts ZUROZIR.000 and README into its -d directory, or fails with the
+// status given.
+std::string fake_unzip(const TempDir& dir, int status)
+{
+    const std::string name = dir.write("unzip", "#!/bin/sh\n"
+                                                "while [ $# -gt 1 ]; do shift; done\n"
+                                                "echo menu > \"$1/ZUROZIR.000\"\n"
+                                                "echo readme > \"$1/README\"\n"
+                                                "exit " + std::to_string(status) + "\n");
+    chmod(name.c_str(), 0755);
+    return name;
+}
+
+TEST_F(InstallSteps, UnpackingPutsTheCustomMenuWithTheMessagesOnly)
+{
+    InstallSettings s;
+    s.install_dir = dir.file("penmark");
+    ASSERT_TRUE(make_directories(s));
+    unpack_archive(fake_unzip(dir, 0), "PENM2-12.ZIP", s);
+    EXPECT_EQ(dir.read("penmark/MSG/ZUROZIR.000"), "menu\n");
+    EXPECT_EQ(dir.read("penmark/README"), "readme\n");
+    EXPECT_FALSE(file_info(dir.file("penmark/ZUROZIR.000")).exists) << "the second copy goes";
+    EXPECT_EQ(screen.dry_reads(), 0u) << "no box";
+
+    // A menu the sysop keeps beside the programs is not the unpacker's to remove.
+    dir.write("penmark/ZUROZIR.000", "mine\n");
+    unpack_archive(fake_unzip(dir, 0), "PENM2-12.ZIP", s);
+    EXPECT_TRUE(file_info(dir.file("penmark/ZUROZIR.000")).exists);
+}
+
+TEST_F(InstallSteps, AFailedUnpackIsReported)
+{
+    InstallSettings s;
+    s.install_dir = dir.file("penmark");
+    ASSERT_TRUE(make_directories(s));
+    collect(" ERROR! ", 1);
+    unpack_archive(fake_unzip(dir, 9), "PENM2-12.ZIP", s);
+    EXPECT_EQ(boxes, std::vector<std::string>{" Can't unpack PENM2-12.ZIP "});
+}
+
+TEST_F(InstallSteps, AFileThatCannotBeWrittenIsReported)
+{
+    collect(" ERROR! ", 1);
+    EXPECT_FALSE(write_new_file(dir.file("missing"), "PN.CMD", "text", true));
+    EXPECT_EQ(boxes, std::vector<std::string>{" Can't create PN.CMD "});
+}
+
 TEST_F(InstallSteps, PrintDocsSendsTheManualToThePrinter)
 {
     std::string doc;
