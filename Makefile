@@ -4,6 +4,7 @@
 #   make test    build with AddressSanitizer and UndefinedBehaviorSanitizer, run every test
 #   make bench   the benchmarks, with their ratios
 #   make install PREFIX=/usr/local DESTDIR=   (make uninstall with the same values removes it)
+#   make dist    the distribution for the installer in build/dist: PENM2-12.ZIP and install.hlp
 
 PREFIX  ?= /usr/local
 DESTDIR ?=
@@ -11,13 +12,13 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev tmux crashmail sharutils lhasa liblhasa-dev valgrind
+            libbenchmark-dev tmux crashmail sharutils lhasa liblhasa-dev valgrind zip unzip
 
 RELEASE := build/release
 TESTDIR := build/test
 BENCHDIR := build/bench
 
-.PHONY: all deps build demo test bench install uninstall clean
+.PHONY: all deps build demo test bench install uninstall dist clean
 
 all: build
 
@@ -76,6 +77,23 @@ uninstall:
 	rm -f $(addprefix $(DESTDIR)$(PREFIX)/bin/,$(PROGRAMS) penmark-install)
 	rm -f $(addprefix $(MANDIR)/,$(addsuffix .1,$(MANPAGES)))
 	rm -rf $(DATADIR) $(DOCDIR)
+
+# The distribution archive holds the help files, SAMPLE.CFG, the custom menu ZUROZIR.000
+# (when there is one) and the manual as plain text, PENMARK.DOC; install.hlp lies beside it.
+DISTDIR ?= build/dist
+DIST_MANUAL := $(firstword $(wildcard docs/manual.md) README.md)
+DIST_FILES := $(filter-out data/install.hlp data/INSTALL.HLP,$(wildcard data/*.hlp data/*.HLP)) \
+              $(wildcard data/SAMPLE.CFG data/ZUROZIR.000)
+
+dist:
+	@command -v zip >/dev/null || { echo "make dist needs zip: apt-get install zip"; exit 1; }
+	rm -rf $(DISTDIR)/stage $(DISTDIR)/PENM2-12.ZIP
+	mkdir -p $(DISTDIR)/stage
+	awk -f tools/md2txt.awk $(DIST_MANUAL) > $(DISTDIR)/stage/PENMARK.DOC
+	cp $(DIST_FILES) $(DISTDIR)/stage/
+	zip -q -X -j $(DISTDIR)/PENM2-12.ZIP $(DISTDIR)/stage/*
+	cp data/install.hlp $(DISTDIR)/
+	rm -rf $(DISTDIR)/stage
 
 clean:
 	rm -rf build

@@ -1,7 +1,6 @@
-#include <cstdio>
+#include "install/install.h"
 
 int main()
 {
-    std::fprintf(stderr, "install: this program is not built yet\n");
-    return 1;
+    return install_main();
 }

@@ -1,0 +1,26 @@
+#include "install/install.h"
+#include "platform/input.h"
+#include "platform/path_search.h"
+#include "platform/thread_start.h"
+#include "ui/help.h"
+#include "ui/services.h"
+#include "ui/ui_state.h"
+
+#include <cstdio>
+
+int install_main()
+{
+    if (!ui_start_terminal()) {
+        std::fputs("install: the installer needs a terminal\n", stderr);
+        return install_no_archive;
+    }
+    ui_install_services();
+    const std::string help = path_search(install_help_name, "PATH");
+    if (!help.empty())
+        thread_start([help] { help_loader_thread(help); }, ThreadPriority::normal).detach();
+    const int status = install_run();
+    while (input_key_take() >= 0) {
+    }
+    ui_stop();
+    return status;
+}

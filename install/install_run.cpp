@@ -1,0 +1,36 @@
+#include "install/install.h"
+#include "platform/file_info.h"
+#include "platform/path_resolve.h"
+#include "ui/message_box.h"
+
+namespace {
+
+int fail(const char* text, int status)
+{
+    error_box(text);
+    status_wait_any();
+    return status;
+}
+
+}  // namespace
+
+int install_run()
+{
+    install_backdrop();
+    const std::string unpacker = find_unpacker();
+    if (unpacker.empty())
+        return fail(" You must have unzip, PKUNZIP2 or PKUNZIP on your PATH ", install_no_archive);
+    if (!file_info(install_archive_name).exists)
+        return fail(" PENM2-12.ZIP must be in the default directory ", install_no_archive);
+    InstallSettings settings;
+    if (!ask_install_directory(settings))
+        return install_cancelled;
+    if (!make_directories(settings))
+        return install_no_msg_dir;
+    unpack_archive(unpacker, path_resolve(install_archive_name), settings);
+    write_command_files(settings);
+    write_configuration(settings);
+    status_close();
+    final_menu(settings);
+    return install_done;
+}
