@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/lmr.h"
 #include "core/startup.h"
+#include "maint/maint_hooks.h"
 #include "platform/process_raise_file_limit.h"
 #include "platform/signals_install.h"
 #include "platform/stdio_is_terminal.h"
@@ -42,6 +43,7 @@ bool unattended_mode()
 int penmark_main(int argc, char** argv)
 {
     signals_install(on_signal);  // before any other thread starts
+    maint_hooks_install();
     process_raise_file_limit(50);
 
     // The screen is taken before the help loader starts, so that what the loader reports

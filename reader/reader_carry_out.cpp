@@ -3,6 +3,7 @@
 #include "base/msg_access.h"
 #include "core/config.h"
 #include "core/globals.h"
+#include "reader/reader_hooks.h"
 #include "reader/selection.h"
 #include "ui/key_codes.h"
 
@@ -74,6 +75,8 @@ bool reader_carry_out(ReaderRun& run, int key)
     case 194:  // F8
     case 158:  // Alt-A
         return reader_choose_area(run, key == 194);
+    case key_ctrl_k:
+        return reader_kill_junk(run);
     case ',':
         return area_step_table(run, -1);
     case '.':

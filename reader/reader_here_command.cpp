@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/lmr.h"
 #include "reader/message_display.h"
+#include "reader/reader_hooks.h"
 #include "reader/reader_state.h"
 #include "reader/selection.h"
 #include "reader/twit_list.h"
@@ -95,6 +96,12 @@ int reader_here_command(MsgView& view, int key, int& next_key)
         return command_stay;
     case '/':
         next_key = reader_menu();
+        return command_stay;
+    case '\\':
+        next_key = reader_hooks.custom_menu();
+        return command_stay;
+    case key_alt_n:
+        reader_nodelist_review();
         return command_stay;
     case key_ctrl_f10:
         variable_dump();

@@ -35,6 +35,7 @@ bool reader_loop_key(int key)
     case 227:  // Ctrl-F6
     case key_ctrl_up:
     case key_ctrl_y:
+    case key_ctrl_k:
     case 153:  // Alt-P
     case 'F':
     case 'B':

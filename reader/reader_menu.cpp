@@ -1,7 +1,8 @@
 #include "reader/command_loop.h"
 
-#include "core/error_beep.h"
+#include "nodelist/node_tools.h"
 #include "platform/console_write.h"
+#include "reader/reader_hooks.h"
 #include "reader/subtopic_list.h"
 #include "ui/menubar.h"
 #include "ui/services.h"
@@ -71,9 +72,11 @@ int reader_menu()
     case 259:
         subtopic_free();
         return 0;
-    case 257:  // node editor
-    case 258:  // echo breakdown
-        error_beep();
+    case 257:
+        node_editor();
+        return 0;
+    case 258:
+        reader_hooks.breakdown();
         return 0;
     default:
         return code;

@@ -5,6 +5,7 @@
 
 enum KeyCode : int {
     key_ctrl_enter = 10,
+    key_ctrl_k = 11,
     key_enter = 13,
     key_ctrl_y = 25,
     key_esc = 27,
@@ -18,7 +19,8 @@ enum KeyCode : int {
     key_shift_f12 = 136,
     key_shift_tab = 143,
     key_alt_j = 164,
-    key_f1 = 187, key_f10 = 196,
+    key_alt_n = 177,
+    key_f1 = 187, key_f9 = 195, key_f10 = 196,
     key_home = 199, key_up = 200, key_pgup = 201,
     key_left = 203, key_right = 205,
     key_end = 207, key_down = 208, key_pgdn = 209,
