@@ -13,9 +13,10 @@
 
 namespace {
 
-void field(Window* w, int x, int y, int type, char* buffer, const std::string& picture, const char* help)
+// The picture must outlive the form.
+void field(Window* w, int x, int y, int type, char* buffer, const char* picture, const char* help)
 {
-    if (FormField* f = form_add_field(x, y, type, buffer, picture.c_str(), w))
+    if (FormField* f = form_add_field(x, y, type, buffer, picture, w))
         form_set_help(1, 1, help, f);
 }
 
@@ -38,17 +39,17 @@ void KillJunkDialog()
     win_show();
     form_label(0, 0, w, " F10 to kill or ESC to abort");
     form_label(1, 1, w, "From:");
-    field(w, 7, 1, 'a', from, name_picture, "killfrom  ");
+    field(w, 7, 1, 'a', from, name_picture.c_str(), "killfrom  ");
     form_label(1, 2, w, "To:");
-    field(w, 7, 2, 'a', to, name_picture, "killto    ");
+    field(w, 7, 2, 'a', to, name_picture.c_str(), "killto    ");
     form_label(1, 3, w, "Subj:");
-    field(w, 7, 3, 'a', subject, subject_picture, "killsubj  ");
+    field(w, 7, 3, 'a', subject, subject_picture.c_str(), "killsubj  ");
     form_label(1, 4, w, "Area #(0=all):");
-    field(w, 16, 4, 'N', area, area_picture, "killarea  ");
+    field(w, 16, 4, 'N', area, area_picture.c_str(), "killarea  ");
     form_label(24, 4, w, "( ) Match any:");
     field(w, 25, 4, 'O', match_any, "_", "matchany  ");
     form_label(1, 5, w, "List to use instead:");
-    field(w, 1, 6, 'a', list, list_picture, "listtouse ");
+    field(w, 1, 6, 'a', list, list_picture.c_str(), "listtouse ");
 
     form_pad_fields(w);
     int key = key_esc;

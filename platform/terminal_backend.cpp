@@ -582,18 +582,11 @@ void TerminalBackend::pump_input(uint32_t wait_ms)
         const int n = poll(fds, wake_pipe_[0] >= 0 ? 2 : 1, input_closed_ ? 0 : wait);
         bool got_input = false;
         if (n > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
-            // Input is read only under the screen lock: a worker showing its result box
-            // holds that lock and waits for its key itself, so a thread that was polling
-            // meanwhile must not take the key into a queue that the worker cannot reach.
-            ScreenLock lock;
-            pollfd again = {options_.in_fd, POLLIN, 0};
             char buffer[512];
-            ssize_t got = -1;
-            errno = EAGAIN;  // another thread has read what there was
-            if (poll(&again, 1, 0) > 0)
-                got = read(options_.in_fd, buffer, sizeof buffer);
+            ssize_t got = read(options_.in_fd, buffer, sizeof buffer);
             if (got > 0) {
                 const bool was_partial = decoder_.partial();
+                ScreenLock lock;
                 decoder_.feed(buffer, static_cast<size_t>(got));
                 if (decoder_.partial() && !was_partial)
                     partial_since_ = clock_now_ms();
