@@ -45,6 +45,7 @@ build: deps
 demo: build
 	build/bin/mkdemo build/demo
 	build/bin/mknodelist build/demo
+	cp data/ZUROZIR.* build/demo/
 	cd build/demo && PENMCFG= PENMAPP= ../bin/penmark PENMARK.CFG
 
 test: deps

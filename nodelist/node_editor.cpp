@@ -112,6 +112,10 @@ void node_editor()
     }
     char attaches[2] = {check_off, '\0'}, requests[2] = {check_off, '\0'};
     for (;;) {
+        // Trimming took the blank-like mark of an empty check box.
+        for (char* box : {attaches, requests})
+            if (box[0] != check_on)
+                box[0] = check_off, box[1] = '\0';
         Window* w = win_open(4, ui_state.rows - 9, 7, 39);
         if (!w)
             return;
