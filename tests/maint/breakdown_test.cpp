@@ -153,6 +153,8 @@ struct BreakdownScreen : Breakdown {
         current_area = 2;
         current_msg = 1;
     }
+    // A box left waiting goes with the dry reads of the screen.
+    void TearDown() override { worker_reports_show(); }
     HeadlessScreen screen;
 };
 

@@ -211,6 +211,12 @@ TEST_F(KillJunk, AHeaderThatStaysLockedIsCountedNotKilled)
 // The dialog on the headless screen: the worker runs on its own thread and its box comes
 // up at the next wait for input.
 struct KillJunkScreen : KillJunk {
+    // Boxes of earlier workers go with the dry reads of the fresh screen.
+    void SetUp() override
+    {
+        KillJunk::SetUp();
+        worker_reports_show();
+    }
     HeadlessScreen screen;
 };
 
