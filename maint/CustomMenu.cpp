@@ -26,6 +26,7 @@ struct MenuEntry {
 // The menu loaded last, kept between calls.
 struct LoadedMenu {
     bool loaded = false;
+    std::string source;  // message path and base name it belongs to
     std::string title;  // the window title
     std::vector<MenuEntry> entries;
     int width = 0;      // window width
@@ -124,6 +125,14 @@ int choose(int y, int x)
 int CustomMenu(int y, int x, const std::string& base_name, const std::string& path)
 {
     LoadedMenu& m = menu();
+    // Menus of another message path (or name) start over at their first menu.
+    const std::string source = path + '\n' + base_name;
+    if (m.source != source) {
+        unload();
+        m.source = source;
+        m.number = 0;
+        m.last_chosen = 1;
+    }
     for (;;) {
         if (!m.loaded && !load(base_name, path))
             return 0;

@@ -13,7 +13,8 @@ std::string custom_menu_file(const std::string& path, const std::string& base_na
 // Shows the current menu (loaded from its file when none is) with its top-left corner
 // at column x, row y, and returns the code of the chosen entry, or 0 when nothing was
 // chosen (ESC, or a file error, which also starts the next call over at menu 0). The
-// menu shown last and the entry chosen last are kept for the next call.
+// menu shown last and the entry chosen last are kept for the next call (a call for
+// another path or name starts at its menu 0).
 int CustomMenu(int y, int x, const std::string& base_name, const std::string& path);
 
 // The reader's backslash: CustomMenu of ZUROZIR in the message path. A chosen key that
