@@ -71,7 +71,7 @@ TEST_F(CustomMenuTest, BadFilesAreRefusedAndStartOverAtMenuZero)
 
     dir.write("ZUROZIR.000", "");
     EXPECT_EQ(menu(), 0);
-    EXPECT_EQ(screen.text(50, 23, 29), " Bunged-up menu control file");  // moved in to fit
+    EXPECT_EQ(screen.text(50, 23, 29), " Bunged-up menu control file ");  // moved in to fit
 
     // Menu 001 is missing: the chain entry reports it, and the next call is menu 0 again.
     dir.write("ZUROZIR.000", "Top\r\nGone,1001\r\nStay,13\r\n");
