@@ -79,7 +79,7 @@ void edit_attaches(uint16_t zone, uint16_t net, uint16_t node, char& box)
         return;
     }
     // A flavour without a list is offered in lower case and cannot be chosen.
-    char shown[5];
+    char shown[6] = {};
     for (int i = 0; i < 5; ++i) {
         const bool exists = !node_side_files(outbound, flavours[i], zone, net, node).empty();
         shown[i] = exists ? flavours[i] : static_cast<char>(flavours[i] - 'A' + 'a');

@@ -168,7 +168,7 @@ TEST_F(BreakdownScreen, DialogAppendsUnlessTheFileIsReplaced)
     screen.keys({key_enter});
     screen.type("65535");
     screen.keys({key_enter});
-    screen.keys({25});  // Ctrl-Y empties the offered BREAKDWN.002
+    screen.keys({key_ctrl_y});  // empties the offered BREAKDWN.002
     screen.type(name);
     screen.keys({key_enter});
     screen.then([&] {
