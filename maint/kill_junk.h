@@ -3,6 +3,7 @@
 // subject matches is marked Deleted, by a background worker while the user reads on. The
 // criteria come from the dialog or, one request a line, from a list file.
 #include "base/msg_header.h"
+#include "platform/file.h"
 
 #include <cstdint>
 #include <string>
@@ -46,12 +47,22 @@ struct KillResult {
 // The work of the worker, without its box: runs the request (or its list file) to the end.
 KillResult kill_junk_run(const KillRequest& request);
 
-// Marks message msg of area Deleted: the record is read again under its lock, tested
-// once more with criteria (another program may have changed it since the scan), and
-// only the attribute word is written back, so nothing another program wrote is undone.
-// 0 written, -1 the record no longer matches (nothing written), or a thread-side code
-// (1, 2 open, 4 no such record, 5 lock, 11 read or write failed).
-int kill_mark_deleted(uint16_t area, uint16_t msg, const KillCriteria& criteria);
+// Marks messages of one area Deleted. Each record is read again under its lock, tested
+// once more with the criteria (another program may have changed it since the scan), and
+// only its attribute word is written back, so nothing another program wrote is undone.
+// The header file is opened at the first mark and kept for the area's other marks.
+class KillMarker {
+public:
+    explicit KillMarker(uint16_t area) : area_(area) {}
+    // 0 written (or deleted already), -1 the record no longer matches (nothing written),
+    // or a thread-side code (1, 2 open, 4 no such record, 5 lock, 11 read or write).
+    int mark(uint16_t msg, const KillCriteria& criteria);
+
+private:
+    uint16_t area_;
+    File file_;
+    int open_error_ = -1;  // -1 until the first open
+};
 
 // The worker's thread body: kill_junk_run, then its result box.
 void kill_junk_worker(KillRequest request);

@@ -45,8 +45,9 @@ Step run_request(const KillRequest& r, KillResult& result)
                 matches.push_back(msg);
             return true;
         });
+        KillMarker marker(a);
         for (const uint16_t msg : matches) {
-            const int status = kill_mark_deleted(a, msg, c);
+            const int status = marker.mark(msg, c);
             if (status == 0)
                 ++result.killed;
             else if (status > 0)

@@ -182,7 +182,8 @@ TEST_F(KillJunk, OnlyTheAttributeWordIsWritten)
     dir.write("KDATA.001", data);
     KillCriteria c;
     c.from = std::string(35, 'S');
-    ASSERT_EQ(kill_mark_deleted(1, 2, c), 0);
+    KillMarker marker(1);
+    ASSERT_EQ(marker.mark(2, c), 0);
     const std::string after = dir.read("KDATA.001");
     std::string expected = data;
     expected[msg_header_size + 180] = static_cast<char>(expected[msg_header_size + 180] | attr2_deleted);
@@ -190,8 +191,8 @@ TEST_F(KillJunk, OnlyTheAttributeWordIsWritten)
 
     // A record that no longer matches is left alone; one past the end is no record.
     c.from = "Somebody else";
-    EXPECT_EQ(kill_mark_deleted(1, 3, c), -1);
-    EXPECT_EQ(kill_mark_deleted(1, 7, c), 4);
+    EXPECT_EQ(marker.mark(3, c), -1);
+    EXPECT_EQ(marker.mark(7, c), 4);
     EXPECT_EQ(dir.read("KDATA.001"), expected);
 }
 
