@@ -1,5 +1,6 @@
 // Custom menus: entries and titles from the menu files, chaining, the errors that start
 // the next call over at menu 0, and the keys the reader gets back.
+#include "core/globals.h"
 #include "maint/custom_menu.h"
 #include "support/headless_screen.h"
 #include "support/temp_dir.h"
@@ -96,6 +97,29 @@ TEST_F(CustomMenuTest, OnlyAsManyEntriesAsTheScreenHolds)
     EXPECT_EQ(menu(), 21);
     EXPECT_TRUE(last_shown);
     EXPECT_FALSE(first_after_hidden);
+}
+
+std::string& ran()
+{
+    static std::string command;
+    return command;
+}
+
+TEST_F(CustomMenuTest, KeysOfTheGlobalServicesRunHere)
+{
+    // A user command entry runs through the shell runner of the screen (the command
+    // runner, no shell); the reader gets nothing to carry out.
+    dir.write("ZUROZIR.000", "Tools\r\nUser command 1,232\r\nReply,82\r\n");
+    const std::string saved_path = msg_path;
+    msg_path = dir.path() + "/";
+    ui_state.user_commands[0] = "sysop-tool --report";
+    ui_state.shell_runner = [](const std::string& command) { ran() = command; };
+    screen.keys({key_enter});
+    EXPECT_EQ(custom_menu_command(), 0);
+    EXPECT_EQ(ran(), "sysop-tool --report");
+    screen.keys({key_down, key_enter});
+    EXPECT_EQ(custom_menu_command(), 82);
+    msg_path = saved_path;
 }
 
 TEST(CustomMenuFile, NamesInTheMessagePath)

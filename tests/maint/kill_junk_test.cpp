@@ -254,6 +254,24 @@ TEST_F(KillJunkScreen, DialogStartsTheWorkerAndItsBoxWaitsForAKey)
     EXPECT_EQ(screen.text(59, 22, 19), std::string(19, ' ')) << "the key removed it";
 }
 
+TEST_F(KillJunkScreen, MarksThatCouldNotBeWrittenAreReported)
+{
+    File other;
+    ASSERT_EQ(other.open(dir.file("KDATA.001"), FileAccess::read_write, FileShare::deny_none), 0);
+    ASSERT_EQ(other.lock(msg_header_size, 2 * msg_header_size), 0);  // messages 2 and 3
+    kill_junk_worker(request("", "Buy cheap watches"));
+    std::string first, second;
+    screen.then([&] {
+        first = screen.text(22);
+        second = screen.text(23);
+        screen.keys({' '});
+    });
+    worker_reports_show();
+    EXPECT_NE(first.find(" Is dead now, boss. "), std::string::npos) << first;
+    EXPECT_NE(second.find(" 2 msgs could not be marked deleted "), std::string::npos) << second;
+    EXPECT_EQ(deleted(1), "-----D");
+}
+
 TEST_F(KillJunkScreen, NoBoxWhileTheScreenIsHandedOverOrAFieldIsEdited)
 {
     screen_sem.set();  // " Wait then Exit ", or a child program
