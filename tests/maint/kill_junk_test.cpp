@@ -120,13 +120,17 @@ TEST_F(KillJunk, BySubjectOverAllAreas)
         EXPECT_EQ(deleted(area), "-DD--D") << "area " << area;
 }
 
-TEST_F(KillJunk, ByNameInOneArea)
+TEST_F(KillJunk, ByNameInOneAreaOrAll)
 {
     KillRequest r = request("SPAM KING", "", "2");
     EXPECT_EQ(kill_junk_run(r).outcome, KillOutcome::done);
     EXPECT_EQ(deleted(1), "-----D");
     EXPECT_EQ(deleted(2), "-D--DD");
     EXPECT_EQ(deleted(3), "-----D");
+    r.area = "0";
+    kill_junk_run(r);
+    for (uint16_t area : {1, 2, 3})
+        EXPECT_EQ(deleted(area), "-D--DD") << "area " << area;
 
     // With match any the recipient counts as well.
     r.to = "Spam King";
@@ -134,6 +138,7 @@ TEST_F(KillJunk, ByNameInOneArea)
     r.area = "3";
     kill_junk_run(r);
     EXPECT_EQ(deleted(3), "-DD-DD");
+    EXPECT_EQ(deleted(1), "-D--DD");
 }
 
 TEST_F(KillJunk, RefusedRequestsKillNothing)

@@ -3,6 +3,7 @@
 #include "nodelist/node_tools.h"
 #include "nodelist/nodelist.h"
 #include "nodelist_files.h"
+#include "reader/reader_hooks.h"
 #include "support/headless_screen.h"
 #include "support/temp_dir.h"
 #include "ui/form.h"
@@ -281,6 +282,21 @@ TEST_F(SideLists, BothBoxesEditTheRequestsOnly)
     node_editor();
     EXPECT_TRUE(refused);
     EXPECT_NE(ticked.find("(\x09)Edit Requests"), std::string::npos) << "unchecked again: " << ticked;
+}
+
+TEST(NodelistReview, WithoutANodelistTheReaderSaysSo)
+{
+    HeadlessScreen screen;
+    config = Config();
+    nodelist_load();
+    std::string box;
+    screen.then([&] {
+        box = screen.text(21) + screen.text(22);
+        screen.keys({' '});
+    });
+    reader_nodelist_review();
+    EXPECT_NE(box.find(" Can't "), std::string::npos) << box;
+    EXPECT_NE(box.find(" No nodelist available. "), std::string::npos) << box;
 }
 
 TEST(NodeOutbound, PrefixAlwaysEndsInASeparator)
