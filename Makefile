@@ -46,7 +46,7 @@ build: deps
 demo: build
 	build/bin/mkdemo build/demo
 	build/bin/mknodelist build/demo
-	cp data/penmark.hlp build/demo/
+	cp data/penmark.hlp data/ZUROZIR.* build/demo/
 	cd build/demo && PENMCFG= PENMAPP= ../bin/penmark PENMARK.CFG
 
 test: deps

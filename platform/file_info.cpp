@@ -12,6 +12,7 @@ FileInfo file_info(const std::string& name)
         return info;
     info.exists = true;
     info.is_dir = S_ISDIR(st.st_mode);
+    info.is_device = S_ISCHR(st.st_mode);
     info.size = st.st_size;
     info.mtime = st.st_mtime;
     return info;

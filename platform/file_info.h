@@ -6,6 +6,7 @@
 struct FileInfo {
     bool exists = false;
     bool is_dir = false;
+    bool is_device = false;  // a character device (a printer, a terminal)
     int64_t size = 0;
     time_t mtime = 0;
 };

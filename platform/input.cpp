@@ -1,5 +1,7 @@
 #include "platform/input.h"
 
+#include <atomic>
+
 #include "platform/clock.h"
 #include "platform/screen_state.h"
 bool input_key_ready()
@@ -33,8 +35,35 @@ int input_key_take()
     return code;
 }
 
+namespace {
+
+std::atomic<void (*)()> wait_hook{nullptr};
+
+bool input_pending()
+{
+    ScreenLock lock;
+    const ScreenState& st = screen_state();
+    return !st.keys.empty() || !st.clicks.empty();
+}
+
+}  // namespace
+
+void input_set_wait_hook(void (*hook)())
+{
+    wait_hook = hook;
+}
+
 void input_wait(uint32_t ms)
 {
+    if (input_pending())
+        return;
+    // The hook waits for input itself; its own waits do not run it again.
+    static thread_local bool in_hook = false;
+    if (void (*hook)() = wait_hook.load(); hook && !in_hook) {
+        in_hook = true;
+        hook();
+        in_hook = false;
+    }
     ScreenBackend* backend;
     {
         ScreenLock lock;

@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "reader/reader_loop.h"
 
-ReaderHooks reader_hooks;
 
 namespace {
 

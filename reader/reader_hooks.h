@@ -1,16 +1,28 @@
 #pragma once
-// The commands of the reader that the writing subsystem carries out. The program fills
-// them in at start-up; a command left empty is refused with the error sound.
+// Reader commands whose work lives above the reader: the writer's header editor and the
+// maintenance tools. The program fills these in at start-up; an entry left as it is
+// sounds the invalid-key beep.
 #include "reader/reader_state.h"
 
 struct ReaderHooks {
     // The message header editor in a mode of its own; returns the key that ended it.
     int (*header_editor)(int mode) = nullptr;
+    // Ctrl-K: the kill-junk dialog, which starts its worker and returns.
+    void (*kill_junk)();
+    // " Breakdown Echo ": the breakdown dialog for the current area.
+    void (*breakdown)();
+    // Backslash: the custom menu; the key code of the chosen entry, or 0.
+    int (*custom_menu)();
 };
 
 extern ReaderHooks reader_hooks;
 
+// The reader's ends of the commands above.
 // F7 (the header editor on the message on screen, which may page to other messages and
 // areas) and, with attributes_only, E and Ctrl-F7 (its attribute screen alone). False
 // when reading ends.
 bool reader_header_edit(ReaderRun& run, bool attributes_only);
+// Ctrl-K: kill junk, then the area is counted again; false when it is empty now.
+bool reader_kill_junk(ReaderRun& run);
+// Alt-N: the nodelist scanner, or " No nodelist available. " without a nodelist.
+void reader_nodelist_review();

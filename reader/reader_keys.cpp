@@ -137,6 +137,13 @@ bool previous_message(ReaderRun& run, int)
 bool end_reading(ReaderRun&, int) { return false; }
 
 bool edit_header(ReaderRun& run, int) { return reader_header_edit(run, false); }
+bool kill_junk(ReaderRun& run, int) { return reader_kill_junk(run); }
+
+int custom_menu(MsgView&, int, int& next_key)
+{
+    next_key = reader_hooks.custom_menu();
+    return command_stay;
+}
 bool edit_attributes(ReaderRun& run, int) { return reader_header_edit(run, true); }
 
 // Back to where the thread walk started.
@@ -256,6 +263,8 @@ const ReaderKey reader_keys[] = {
     {'/', '/', stays, open_menu, nullptr},
     {key_ctrl_f10, key_ctrl_f10, stays, stay<variable_dump>, nullptr},
     {'+', '+', stays, stay<print_message>, nullptr},
+    {'\\', '\\', stays, custom_menu, nullptr},
+    {key_alt_n, key_alt_n, stays, stay<reader_nodelist_review>, nullptr},
 
     // Leaving the message: moves.
     {key_right, key_right, leaves, nullptr, next_message},
@@ -286,6 +295,9 @@ const ReaderKey reader_keys[] = {
     {key_f7, key_f7, leaves, nullptr, edit_header},
     {'E', 'E', leaves, nullptr, edit_attributes},
     {key_ctrl_f7, key_ctrl_f7, leaves, nullptr, edit_attributes},
+
+    // Leaving the message: kill junk, after which the area is counted again.
+    {key_ctrl_k, key_ctrl_k, leaves, nullptr, kill_junk},
 
     // Leaving the message: search, thread, scanner, twit and subtopic.
     {key_f2, key_f2, leaves, nullptr, carry<msg_scanner>},

@@ -1,7 +1,8 @@
 #include "reader/command_loop.h"
 
-#include "core/error_beep.h"
+#include "nodelist/node_tools.h"
 #include "platform/console_write.h"
+#include "reader/reader_hooks.h"
 #include "reader/subtopic_list.h"
 #include "ui/key_codes.h"
 #include "ui/menubar.h"
@@ -81,8 +82,10 @@ int reader_menu()
         subtopic_free();
         return 0;
     case key_menu_node_editor:
+        node_editor();
+        return 0;
     case key_menu_breakdown:
-        error_beep();
+        reader_hooks.breakdown();
         return 0;
     default:
         return code;

@@ -3,6 +3,7 @@
 #include "base/area_files.h"
 #include "base/msg_access.h"
 #include "core/config_hooks.h"
+#include "maint/maint_hooks.h"
 #include "nodelist/nodelist.h"
 #include "writer/header_editor.h"
 
@@ -12,4 +13,5 @@ void layer_hooks_install()
     config_hooks.read_header = [] { return msg_read_header(); };
     config_hooks.load_nodelist = [] { nodelist_load(); };
     writer_install_hooks();
+    maint_hooks_install();
 }

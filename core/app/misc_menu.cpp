@@ -3,6 +3,8 @@
 #include "core/config.h"
 #include "core/error_beep.h"
 #include "core/find_on_path.h"
+#include "maint/kill_junk.h"
+#include "nodelist/node_tools.h"
 #include "platform/process_detach.h"
 #include "ui/help.h"
 #include "ui/lists.h"
@@ -54,6 +56,15 @@ void misc_menu()
         case 'Z':
             if (select_screen_size())
                 return;
+            break;
+        case 'E':
+            node_editor();
+            break;
+        case 'N':
+            nodelist_scanner();
+            break;
+        case 'K':
+            KillJunkDialog();
             break;
         case 'X':
             kclan_detach();
