@@ -47,8 +47,10 @@ int tmsg_read_text(uint16_t area, uint16_t msg, MsgHeader& header, std::string& 
     }
 
     if (!(header.attr2 & attr2_treated) && !ansi_area) {
+        // Written back only where the text and its NUL fit in the bytes up to the old NUL.
+        const size_t stored_size = stored.text.size();
         normalise_text(stored.text);
-        if (stored.complete && stored.text.size() + 1 < length) {
+        if (stored.complete && stored.text.size() <= stored_size && stored.text.size() + 1 < length) {
             const auto new_length = static_cast<uint16_t>(stored.text.size() + 1);
             File w;
             if (w.open(name, FileAccess::read_write, FileShare::deny_none) == 0 &&
