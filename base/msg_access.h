@@ -4,7 +4,10 @@
 // only by the user-interface thread.
 #include "platform/file_info.h"
 
+#include "base/msg_header.h"
+
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +19,12 @@ int msg_read_header(bool aux = false);
 // Rewrites record current_msg with current_header. Only an existing record is written.
 // 0 or -1.
 int msg_write_header();
+
+// Changes record current_msg as it stands in the file: under the record's lock it is read
+// again, change applies the fields the operation means to change, and it is written back,
+// so that what others changed meanwhile is kept. The result is copied into current_header.
+// 0, or -1 with the failure shown as msg_write_header shows it (current_header unchanged).
+int msg_update_header(const std::function<void(MsgHeader&)>& change);
 
 // Appends current_header as a new record at the end of the header file, which makes it
 // message msg_count + 1 even when another writer appended meanwhile; current_msg and

@@ -75,9 +75,14 @@ std::optional<std::string> msg_read_text()
         if (w.open(name, FileAccess::read_write, FileShare::deny_none) == 0 &&
             base_rewrite_text(w, h.text_offset, stored.text, length + 1u, lock_retry_rule) == 0) {
             w.close();
-            h.text_length = length;
-            h.attr2 |= attr2_treated;
-            msg_write_header();
+            const uint32_t offset = h.text_offset;
+            msg_update_header([&](MsgHeader& stored) {
+                // Only the record of the text just written; one moved meanwhile stays as it is.
+                if (stored.text_offset != offset)
+                    return;
+                stored.text_length = length;
+                stored.attr2 |= attr2_treated;
+            });
         }
     }
     return std::move(stored.text);

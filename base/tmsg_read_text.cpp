@@ -57,9 +57,14 @@ int tmsg_read_text(uint16_t area, uint16_t msg, MsgHeader& header, std::string& 
                 base_rewrite_text(w, header.text_offset, stored.text, new_length + 1u,
                                   lock_retry_rule) == 0) {
                 w.close();
-                header.text_length = new_length;
-                header.attr2 |= attr2_treated;
-                tmsg_write_header(area, msg, header);
+                const uint32_t offset = header.text_offset;
+                tmsg_update_header(area, msg, [&](MsgHeader& stored) {
+                    // Only the record of the text just written; one moved meanwhile stays.
+                    if (stored.text_offset != offset)
+                        return;
+                    stored.text_length = new_length;
+                    stored.attr2 |= attr2_treated;
+                }, &header);
             }
         }
     }

@@ -47,8 +47,17 @@ void toggle_deleted()
         error_beep();
         return;
     }
-    h.attr2 ^= attr2_deleted;
-    msg_write_header();
+    // The flag the screen shows is turned over. A failed write has shown its box and changes
+    // nothing: the message stays as it was and its file is not offered for deletion.
+    const bool del = !(h.attr2 & attr2_deleted);
+    if (msg_update_header([del](MsgHeader& r) {
+            if (del && (r.attr2 & attr2_keep))
+                return;  // kept meanwhile by someone else
+            r.attr2 = static_cast<uint16_t>(del ? r.attr2 | attr2_deleted : r.attr2 & ~attr2_deleted);
+        }) != 0) {
+        draw_header(false);
+        return;
+    }
     if ((h.attr2 & attr2_deleted) && !assoc_file.empty()) {
         const std::string name = assoc_file_path(false);
         if (!name.empty())
