@@ -20,17 +20,18 @@ namespace {
 void offer_file_delete(const std::string& name)
 {
     help_set_topic(1, 6, "delassoc  ");
-    const std::string question = " Delete " + assoc_file + "? (Y-n) ";
+    // No is the default answer: a file goes only when the user says Y.
+    const std::string question = " Delete " + assoc_file + "? (y-N) ";
     for (;;) {
         status_box_titled(" You sure? ", question.c_str());
         const int key = mouse_wait(0, nullptr);
-        if (key == 'Y' || key == 'y' || key == key_enter) {
+        if (key == 'Y' || key == 'y') {
             file_remove(name);
             const std::string dead = " " + assoc_file + " is dead. ";
             status_box_titled(" Bang ", dead.c_str());
             return;
         }
-        if (key == 'N' || key == 'n' || key == key_esc) {
+        if (key == 'N' || key == 'n' || key == key_esc || key == key_enter) {
             status_box_titled(" Whew ", " File remains ");
             return;
         }

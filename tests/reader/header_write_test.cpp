@@ -5,6 +5,7 @@
 #include "platform/file.h"
 #include "ui/key_codes.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
@@ -57,8 +58,10 @@ TEST_F(HeaderWrite, TagAndDeleteKeepTheFlagsOthersSet)
 
 TEST_F(HeaderWrite, AFailedDeleteChangesNothingAndOffersNoFileDeletion)
 {
-    const std::string file = dir.write("upload.zip", "12345");
-    store(1, {{"\x01" "ASSOC: " + file + "\rtext\r"}});
+    std::filesystem::create_directory(dir.file("files"));
+    const std::string file = dir.write("files/upload.zip", "12345");
+    config.fl_search = dir.write("FILEAREA.CTL", dir.file("files") + "/ x LOCAL\n");
+    store(1, {{"\x01" "ASSOC: upload.zip\rtext\r"}});
     File other;
     ASSERT_EQ(other.open(dir.file("KDATA.001"), FileAccess::read_write, FileShare::deny_none), 0);
     read_from(1, {[&] {
