@@ -1,8 +1,10 @@
 #include "platform/clock.h"
+#include "platform/input_park.h"
 #include "platform/screen_state.h"
 
 void input_wait(uint32_t ms)
 {
+    input_park_point();
     ScreenBackend* backend;
     {
         ScreenLock lock;
