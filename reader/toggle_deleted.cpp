@@ -1,11 +1,11 @@
 #include "reader/command_loop.h"
 
 #include "base/current_header.h"
-#include "base/msg_access.h"
 #include "core/error_beep.h"
 #include "platform/file_remove.h"
 #include "reader/message_display.h"
 #include "reader/reader_state.h"
+#include "reader/reader_update_header.h"
 #include "ui/help.h"
 #include "ui/key_codes.h"
 #include "ui/key_get.h"
@@ -51,7 +51,7 @@ void toggle_deleted()
     // The flag the screen shows is turned over. A failed write has shown its box and changes
     // nothing: the message stays as it was and its file is not offered for deletion.
     const bool del = !(h.attr2 & attr2_deleted);
-    if (msg_update_header([del](MsgHeader& r) {
+    if (reader_update_header([del](MsgHeader& r) {
             if (del && (r.attr2 & attr2_keep))
                 return;  // kept meanwhile by someone else
             r.attr2 = static_cast<uint16_t>(del ? r.attr2 | attr2_deleted : r.attr2 & ~attr2_deleted);

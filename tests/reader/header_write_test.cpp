@@ -56,6 +56,21 @@ TEST_F(HeaderWrite, TagAndDeleteKeepTheFlagsOthersSet)
                   }});
 }
 
+TEST_F(HeaderWrite, ATagKeepsTheAddressCorrectedOnScreen)
+{
+    TestMsg zoned{"\x01MSGID: 1:2/3.4 1a2b3c4d\rbody\r"};
+    zoned.orig_zone = 9, zoned.orig_net = 9, zoned.orig_node = 9;
+    store(1, {zoned});
+    read_from(1, {[&] { screen.keys({178}); },
+                  [&] {
+                      EXPECT_EQ(current_header.orig_zone, 1) << "still corrected on the screen";
+                      EXPECT_EQ(current_header.orig_node, 3);
+                      const MsgHeader h = on_disk(1, 1);
+                      EXPECT_TRUE(h.attr2 & attr2_tagged);
+                      EXPECT_EQ(h.orig_zone, 9) << "and only there";
+                  }});
+}
+
 TEST_F(HeaderWrite, AFailedDeleteChangesNothingAndOffersNoFileDeletion)
 {
     std::filesystem::create_directory(dir.file("files"));
