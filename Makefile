@@ -2,6 +2,7 @@
 #   make build   release build, programs in build/bin/
 #   make demo    build, make a demo board in build/demo and start penmark on it
 #   make test    build with AddressSanitizer and UndefinedBehaviorSanitizer, run every test
+#   make tsan    build with ThreadSanitizer and run the in-process tests (not e2e or peer)
 #   make bench   the benchmarks, with their ratios
 #   make install PREFIX=/usr/local DESTDIR=   (make uninstall with the same values removes it)
 #   make dist    the distribution for the installer in build/dist: PENM2-12.ZIP and install.hlp
@@ -17,8 +18,9 @@ PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmoc
 RELEASE := build/release
 TESTDIR := build/test
 BENCHDIR := build/bench
+TSANDIR := build/tsan
 
-.PHONY: all deps build demo test bench install uninstall dist clean
+.PHONY: all deps build demo test tsan bench install uninstall dist clean
 
 all: build
 
@@ -53,6 +55,13 @@ test: deps
 	cmake -S . -B $(TESTDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENMARK_SANITIZE=ON
 	cmake --build $(TESTDIR) -j $(JOBS)
 	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
+
+# The real-terminal and peer tests run other programs; their threads are the in-process ones.
+tsan: deps
+	cmake -S . -B $(TSANDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENMARK_TSAN=ON
+	cmake --build $(TSANDIR) -j $(JOBS)
+	cd $(TSANDIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+	  ctest --output-on-failure -j $(JOBS) --timeout 900 -LE 'e2e|peer'
 
 bench: deps
 	cmake -S . -B $(BENCHDIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPENMARK_TESTS=OFF -DPENMARK_BENCH=ON

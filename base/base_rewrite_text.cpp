@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 int base_rewrite_text(File& ktext, uint32_t offset, std::string_view bytes, uint32_t lock_length,
                       RetryRule rule)
@@ -15,9 +16,10 @@ int base_rewrite_text(File& ktext, uint32_t offset, std::string_view bytes, uint
         return err;
     if (ktext.seek(offset, SEEK_SET) < 0)
         return errno ? errno : EIO;
-    static const char nul = '\0';
-    if (ktext.write(bytes.data(), bytes.size()) != static_cast<int64_t>(bytes.size()) ||
-        ktext.write(&nul, 1) != 1)
+    // The text and its NUL go in one write, so that no moment leaves a text without its end.
+    std::string stored(bytes);
+    stored.push_back('\0');
+    if (ktext.write(stored.data(), stored.size()) != static_cast<int64_t>(stored.size()))
         return EIO;
     return 0;
 }

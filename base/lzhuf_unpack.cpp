@@ -1,34 +1,15 @@
 #include "base/lzhuf_unpack.h"
 
 #include "base/lzhuf_pack.h"
+#include "core/text_clean.h"
 
 #include <new>
 
-namespace {
-
-// The number at the start of the text by the C library's atol rules: white space, an
-// optional sign, decimal digits. Saturates instead of overflowing.
-long long leading_number(const std::string& text)
-{
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = value < 1000000000LL ? value * 10 + (text[i] - '0') : value;
-    return negative ? -value : value;
-}
-
-}  // namespace
-
 UnpackResult lzhuf_unpack(LzhufCoder& coder, std::string& text, const LzhufProgress& progress)
 {
-    long long size = leading_number(text);
-    if (size < static_cast<long long>(pack_min_length) ||
-        size > static_cast<long long>(pack_max_length) + 1)
+    // The size line by the C library's atol rules.
+    const int64_t size = text_atoi(text);
+    if (size < static_cast<int64_t>(pack_min_length) || size > static_cast<int64_t>(pack_max_length) + 1)
         return UnpackResult::bad_size;
     // The header lines are plain text: a NUL ends them as much as the end of the buffer.
     size_t pos = 0;

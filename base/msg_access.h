@@ -19,10 +19,10 @@ int msg_read_header(bool aux = false);
 // 0 or -1.
 int msg_write_header();
 
-// Changes record current_msg in place under the record's lock: reads it again, applies
-// change to it, writes it back and copies the result into current_header, so that what
-// other programs changed meanwhile in the fields change leaves alone is kept. 0, or -1
-// after showing the failure (current_header unchanged).
+// Changes record current_msg as it stands in the file: under the record's lock it is read
+// again, change applies the fields the operation means to change, and it is written back,
+// so that what others changed meanwhile is kept. The result is copied into current_header.
+// 0, or -1 with the failure shown as msg_write_header shows it (current_header unchanged).
 int msg_update_header(const std::function<void(MsgHeader&)>& change);
 
 // Appends current_header as a new record at the end of the header file, which makes it

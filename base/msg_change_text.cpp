@@ -8,19 +8,23 @@ int msg_change_text(std::string_view text)
     if (text.empty())
         return -1;
     text = text.substr(0, BaseWriter::max_text_bytes);
-    MsgHeader& h = current_header;
+    const MsgHeader& h = current_header;
+    uint32_t offset = h.text_offset;
+    uint16_t length = 0;
     if (h.text_length >= 2 && text.size() <= h.text_length - 2u) {
         if (msg_rewrite_text(text) == 0)
             return -1;
-        h.text_length = static_cast<uint16_t>(text.size() + 2);
+        length = static_cast<uint16_t>(text.size() + 2);
     } else {
         FileInfo status;
-        const uint16_t length = msg_append_text({}, {}, text, {}, status);
+        length = msg_append_text({}, {}, text, {}, status);
         if (length == 0)
             return -1;
-        h.text_offset = static_cast<uint32_t>(status.size);
-        h.text_length = length;
+        offset = static_cast<uint32_t>(status.size);
     }
-    h.attr2 &= static_cast<uint16_t>(~attr2_packed);
-    return msg_write_header();
+    return msg_update_header([&](MsgHeader& stored) {
+        stored.text_offset = offset;
+        stored.text_length = length;
+        stored.attr2 &= static_cast<uint16_t>(~attr2_packed);
+    });
 }

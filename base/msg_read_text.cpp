@@ -65,16 +65,24 @@ std::optional<std::string> msg_read_text()
     if ((h.attr2 & attr2_treated) || ansi)
         return std::move(stored.text);
 
+    // The normalised text is written back only where it and its NUL fit in the bytes up to
+    // the old NUL: a damaged text_length that claims more must not let it reach the next text.
+    const size_t stored_size = stored.text.size();
     normalise_text(stored.text);
-    if (stored.complete && stored.text.size() + 1 < h.text_length) {
+    if (stored.complete && stored.text.size() <= stored_size && stored.text.size() + 1 < h.text_length) {
         const auto length = static_cast<uint16_t>(stored.text.size() + 1);
         File w;
         if (w.open(name, FileAccess::read_write, FileShare::deny_none) == 0 &&
             base_rewrite_text(w, h.text_offset, stored.text, length + 1u, lock_retry_rule) == 0) {
             w.close();
-            h.text_length = length;
-            h.attr2 |= attr2_treated;
-            msg_write_header();
+            const uint32_t offset = h.text_offset;
+            msg_update_header([&](MsgHeader& stored) {
+                // Only the record of the text just written; one moved meanwhile stays as it is.
+                if (stored.text_offset != offset)
+                    return;
+                stored.text_length = length;
+                stored.attr2 |= attr2_treated;
+            });
         }
     }
     return std::move(stored.text);

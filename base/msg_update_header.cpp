@@ -17,6 +17,8 @@ int msg_update_header(const std::function<void(MsgHeader&)>& change)
     if (!kdata_open_for_write(f))
         return -1;
 
+    // Only an existing record is rewritten: a record beyond the end counts as a failed
+    // seek, so that a rewrite never leaves a hole or takes the place of an append.
     const int64_t at = static_cast<int64_t>(current_msg - 1) * msg_header_size;
     if (!base_retry({9, 0}, [&] { return f.size() >= at + msg_header_size && f.seek(at, SEEK_SET) == at; })) {
         error_box(" Seek error! ");
@@ -24,29 +26,29 @@ int msg_update_header(const std::function<void(MsgHeader&)>& change)
         return -1;
     }
 
-    // The record is read again under the lock, so that a change another program made
-    // since it was shown is the base the change applies to.
     RangeLock lock;
     if (lock.acquire(f, at, msg_header_size, lock_retry_rule) != 0) {
         error_box(" Got tired of waiting... ");
         status_wait_any();
         return -1;
     }
+    // The record as it stands now, under the lock: what other sessions, the tosser or the
+    // mailer changed since it was read is kept; only the fields of this change are new.
     unsigned char bytes[msg_header_size];
     if (f.seek(at, SEEK_SET) != at || f.read(bytes, sizeof bytes) != sizeof bytes) {
-        error_box(" SEEK ERROR ");
+        error_box(" Seek error! ");
         status_wait_any();
         return -1;
     }
-    MsgHeader header;
-    msg_header_decode(bytes, header);
-    change(header);
-    msg_header_encode(header, bytes);
+    MsgHeader h;
+    msg_header_decode(bytes, h);
+    change(h);
+    msg_header_encode(h, bytes);
     if (f.seek(at, SEEK_SET) != at || f.write(bytes, sizeof bytes) != sizeof bytes) {
         error_box(" Write error! ");
         status_wait_any();
         return -1;
     }
-    current_header = header;
+    current_header = h;
     return 0;
 }

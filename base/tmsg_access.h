@@ -9,6 +9,7 @@
 #include "base/msg_header.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Reads header msg (0 means 1) of area into header, which is zero-filled first.
@@ -16,6 +17,11 @@ int tmsg_read_header(uint16_t area, uint16_t msg, MsgHeader& header);
 
 // Rewrites the existing header msg (at least 1) of area.
 int tmsg_write_header(uint16_t area, uint16_t msg, const MsgHeader& header);
+
+// Changes the existing header msg (at least 1) of area as it stands in the file: read again
+// under the record's lock, change applied, written back; result (when given) receives it.
+int tmsg_update_header(uint16_t area, uint16_t msg, const std::function<void(MsgHeader&)>& change,
+                       MsgHeader* result = nullptr);
 
 // Reads the text of header (message msg of area) into text, normalised unless the area
 // is an ANSI area, and unpacked. A normalised text shorter than stored is written back in

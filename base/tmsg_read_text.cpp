@@ -47,17 +47,24 @@ int tmsg_read_text(uint16_t area, uint16_t msg, MsgHeader& header, std::string& 
     }
 
     if (!(header.attr2 & attr2_treated) && !ansi_area) {
+        // Written back only where the text and its NUL fit in the bytes up to the old NUL.
+        const size_t stored_size = stored.text.size();
         normalise_text(stored.text);
-        if (stored.complete && stored.text.size() + 1 < length) {
+        if (stored.complete && stored.text.size() <= stored_size && stored.text.size() + 1 < length) {
             const auto new_length = static_cast<uint16_t>(stored.text.size() + 1);
             File w;
             if (w.open(name, FileAccess::read_write, FileShare::deny_none) == 0 &&
                 base_rewrite_text(w, header.text_offset, stored.text, new_length + 1u,
                                   lock_retry_rule) == 0) {
                 w.close();
-                header.text_length = new_length;
-                header.attr2 |= attr2_treated;
-                tmsg_write_header(area, msg, header);
+                const uint32_t offset = header.text_offset;
+                tmsg_update_header(area, msg, [&](MsgHeader& stored) {
+                    // Only the record of the text just written; one moved meanwhile stays.
+                    if (stored.text_offset != offset)
+                        return;
+                    stored.text_length = new_length;
+                    stored.attr2 |= attr2_treated;
+                }, &header);
             }
         }
     }

@@ -17,7 +17,7 @@ inline constexpr int16_t node_zone_start = -2;
 inline constexpr unsigned node_index_entry_size = 4;
 
 // The index in memory; empty when no nodelist is loaded.
-extern std::vector<NodeIndexEntry> nodelist_index;
+extern std::vector<NodeIndexEntry>& nodelist_index;
 // Bytes per NODELIST.DAT record (only the first 128 are used).
 extern uint32_t nodelist_record_length;
 // The lookup cursor shared by all callers: the entry last found and the zone in force there.

@@ -1,6 +1,8 @@
 #include "nodelist/nodelist.h"
 
-std::vector<NodeIndexEntry> nodelist_index;
+// Never destroyed: a user-interface thread still running at the exit of the process may
+// look a node up.
+std::vector<NodeIndexEntry>& nodelist_index = *new std::vector<NodeIndexEntry>();
 uint32_t nodelist_record_length = 0;
 uint32_t node_cursor = 0;
 uint16_t node_cursor_zone = 0;

@@ -3,9 +3,11 @@
 #include <atomic>
 
 #include "platform/clock.h"
+#include "platform/input_park.h"
 #include "platform/screen_state.h"
 bool input_key_ready()
 {
+    input_park_point();
     ScreenLock lock;
     ScreenState& st = screen_state();
     if (st.keys.empty() && st.backend)
@@ -55,6 +57,7 @@ void input_set_wait_hook(void (*hook)())
 
 void input_wait(uint32_t ms)
 {
+    input_park_point();
     if (input_pending())
         return;
     // The hook waits for input itself; its own waits do not run it again.

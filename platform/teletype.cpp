@@ -57,6 +57,12 @@ void Teletype::write(const char* text, size_t length)
     ScreenLock lock;
     for (size_t i = 0; i < length; ++i) {
         const char c = text[i];
+        // An ESC always starts a new sequence: one cut short (a text ending in "ESC [")
+        // must not swallow the sequence that follows it.
+        if (c == 27 && mode_ != Mode::text) {
+            mode_ = Mode::escape;
+            continue;
+        }
         switch (mode_) {
         case Mode::escape:
             if (c == '[') {

@@ -35,8 +35,9 @@ int reader_click_key(const MouseEvent& event, bool& repeats);
 
 void toggle_deleted();
 void toggle_tagged();
-// The full name of the associated file, or empty when it cannot be located (reported in
-// a box when report is set).
+// The full name of the associated file, a bare name in the area's file area, or empty when
+// it cannot be located (reported in a box when report is set). A name with a directory in
+// it is refused, always with a box.
 std::string assoc_file_path(bool report);
 void view_assoc_file();
 void rewrite_unencrypted();

@@ -79,6 +79,11 @@ void fix_origin_address(std::string_view text)
     // zone is corrected in memory only.
     const bool changed = before.orig_zone != h.orig_zone || before.orig_net != h.orig_net ||
                          before.orig_node != h.orig_node || before.orig_point != h.orig_point;
-    if (before.orig_zone == 0 && changed)
-        msg_write_header();
+    if (before.orig_zone == 0 && changed) {
+        const MsgHeader found = h;
+        msg_update_header([&](MsgHeader& stored) {
+            stored.orig_zone = found.orig_zone, stored.orig_net = found.orig_net;
+            stored.orig_node = found.orig_node, stored.orig_point = found.orig_point;
+        });
+    }
 }

@@ -15,8 +15,11 @@ bool reader_must_skip()
     if (!entry)
         return false;
     if ((entry->flags & twit_kill) && !(current_header.attr2 & attr2_keep) && !(current_header.attr2 & attr2_deleted)) {
-        current_header.attr2 |= attr2_deleted;
-        msg_write_header();
+        // A failed write has shown its box; the message is still skipped, not marked.
+        msg_update_header([](MsgHeader& h) {
+            if (!(h.attr2 & attr2_keep))
+                h.attr2 |= attr2_deleted;
+        });
     }
     return true;
 }

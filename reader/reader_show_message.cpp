@@ -42,8 +42,7 @@ int reader_show_message(ReaderRun& run)
     const std::string colours = ansi_color_seq(config.text_fore, config.text_back);
     console_write(colours.data(), colours.size());
     if (!(current_header.attr & attr_read) && is_personal(false)) {
-        current_header.attr |= attr_read;
-        msg_write_header();
+        msg_update_header([](MsgHeader& h) { h.attr |= attr_read; });
     }
     return read_message(run.personal_only, run.highest_seen);
 }

@@ -2,11 +2,15 @@
 
 #include "core/config.h"
 #include "platform/file_info.h"
+#include "platform/process_run.h"
 #include "reader/reader_state.h"
 #include "ui/message_box.h"
 #include "ui/services.h"
 
 #include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
 
 void view_assoc_file()
 {
@@ -22,8 +26,13 @@ void view_assoc_file()
                   static_cast<long long>(file_info(name).size));
     status_box_titled(" Stats ", stats);
     if (config.spawn_view && !config.spawn_view->empty()) {
-        // The name comes from the message: one that starts with "-" is no option for the viewer.
-        const std::string argument = name[0] == '-' ? "./" + name : name;
-        run_command(*config.spawn_view + " " + argument);
+        // The viewer's own words, then the name as one argument whatever blanks the
+        // message put in it; one that starts with "-" is no option for the viewer.
+        std::vector<std::string> argv;
+        std::istringstream words(*config.spawn_view);
+        for (std::string word; words >> word;)
+            argv.push_back(word);
+        argv.push_back(name[0] == '-' ? "./" + name : name);
+        run_child([&] { return process_spawn(argv); }, false);
     }
 }

@@ -4,18 +4,42 @@
 // toolkit needs (monochrome, the user commands) and installs the hooks of the services
 // that live above it (shell runner, macro expander, snapshot, help viewer).
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 struct Window;
 
+// A field the help loader thread sets while the user-interface thread reads it: every
+// access is atomic, and the record stays copyable for a fresh start.
+template <class T>
+class SharedField {
+public:
+    SharedField(T value = T{}) : value_(value) {}
+    SharedField(const SharedField& other) : value_(other.value_.load()) {}
+    SharedField& operator=(const SharedField& other)
+    {
+        value_.store(other.value_.load());
+        return *this;
+    }
+    SharedField& operator=(T value)
+    {
+        value_.store(value);
+        return *this;
+    }
+    operator T() const { return value_.load(); }
+
+private:
+    std::atomic<T> value_;
+};
+
 struct UiState {
     uint8_t fill_attr = 7;       // attribute of the screen-level writes and scrolls
     uint16_t cols = 80;          // screen size
     uint16_t rows = 25;
     int16_t pointer_count = 0;   // mouse pointer show count, 0..32767
-    uint16_t help_key = 0;       // key code that opens help; 0 = help disabled
+    SharedField<uint16_t> help_key = 0;  // key code that opens help; 0 = help disabled
     uint16_t in_help = 0;        // 1 while the help viewer runs
     uint8_t clear_attr = 7;      // attribute of scr_clear
     uint8_t monochrome = 0;      // windows take only attributes 0 and 7 (MONOCHROME)
@@ -28,7 +52,7 @@ struct UiState {
     uint16_t no_pointer_top = 0, no_pointer_left = 0, no_pointer_bottom = 24, no_pointer_right = 79;
 
     // Help viewer, run by key_get for the help key and by a click on the help marker.
-    void (*help_callback)() = nullptr;
+    SharedField<void (*)()> help_callback = nullptr;
     // User commands of Alt-F1 .. Alt-F10 (index 0 .. 9); empty optional = not defined.
     std::array<std::optional<std::string>, 10> user_commands;
     // Runs a command line with the screen handed over (an empty one runs the shell).

@@ -39,6 +39,9 @@ struct B7dRun {
     LineReader input;
     std::FILE* msg = nullptr;
     int decoded = 0;
+    // The files the input has left for an include: one that comes round again would make
+    // the decoding run for ever.
+    std::vector<std::string> left;
 };
 
 // The decoder's command line (without the program name): "-" reads in; every message goes

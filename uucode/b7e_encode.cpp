@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,10 @@ bool same_file(const std::string& a, const std::string& b)
 int b7e_encode(std::FILE* in, const std::string& input_name, std::string output_name, long limit,
                OutputFile& out, std::FILE* err)
 {
+    // The files written so far: an input that cannot be read to its end leaves none of them.
+    std::vector<std::string> written;
+    if (out.owns_file())
+        written.push_back(out.name());
     out.write(table_lines.data(), table_lines.size());
     std::string header = "begin 644 " + input_name + "\n";
     out.write(header.data(), header.size());
@@ -52,6 +58,10 @@ int b7e_encode(std::FILE* in, const std::string& input_name, std::string output_
             pos = 0;
             if (std::ferror(in)) {
                 std::fprintf(err, "Cannot read %s\n", input_name.c_str());
+                out.close();
+                std::error_code ec;
+                for (const std::string& name : written)
+                    std::filesystem::remove(name, ec);
                 return 1;
             }
         }
@@ -80,6 +90,7 @@ int b7e_encode(std::FILE* in, const std::string& input_name, std::string output_
                 std::fprintf(err, "Cannot open %s\n", output_name.c_str());
                 return 1;
             }
+            written.push_back(output_name);
             out.write(table_lines.data(), table_lines.size());
             std::string part = "begin part ";
             part += output_name.back();

@@ -18,6 +18,17 @@ int follow_include(B7dRun& run, std::string_view line, char& expected_part)
         std::fprintf(msg, "b7d: Freopen abort: %s\n", path.c_str());
         return 9;
     }
+    // Same device and inode as a file read before (or the one being read): a ring of
+    // includes, whose output would grow until the disk is full.
+    if (std::filesystem::exists(path, ec)) {
+        run.left.push_back(run.input.name());
+        for (const std::string& before : run.left) {
+            if (std::filesystem::equivalent(path, before, ec)) {
+                std::fprintf(msg, "b7d: Include file read before: %s\n", path.c_str());
+                return 9;
+            }
+        }
+    }
     if (run.input.open(path)) {
         if (debug)
             std::fprintf(msg, "Reading next section from: %s\n", path.c_str());

@@ -31,6 +31,8 @@ public:
     // Flushes and closes (an attached stream is only flushed); false when any write failed.
     bool close();
     bool is_open() const { return stream_ != nullptr; }
+    // True for a file this object created (not a borrowed stream).
+    bool owns_file() const { return owned_; }
     // True once a write has failed (buffered bytes are written when the buffer fills).
     bool failed() const { return failed_; }
     const std::string& name() const { return name_; }

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/lmr.h"
 #include "core/app/startup.h"
+#include "platform/input_park.h"
 #include "platform/process_raise_file_limit.h"
 #include "platform/file_info.h"
 #include "platform/program_data_dir.h"
@@ -129,11 +130,15 @@ int penmark_main(int argc, char** argv)
     exit_sem.set();
     if (exit_requested)
         return 0;
-    std::thread ui = thread_start(ui_thread, ThreadPriority::normal);
+    std::thread ui = thread_start([] { ui_thread(); input_park_ended(); }, ThreadPriority::normal);
     exit_sem.wait(-1);
-    if (exit_requested)
-        ui.detach();  // the process ends with the thread still in its menu
-    else
+    if (exit_requested) {
+        // The process ends with the thread still in its menu: it is stopped at its next wait
+        // for input first, so that the exit handler saves pointers it no longer changes.
+        input_park(ui.get_id(), 10000);
+        ui.detach();
+    } else {
         ui.join();
+    }
     return 0;
 }

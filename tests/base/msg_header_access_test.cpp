@@ -176,6 +176,46 @@ TEST_F(MsgHeaderAccess, WriteHeaderOfALockedRecordWritesNothing)
     EXPECT_EQ(msg_write_header(), 0);
 }
 
+TEST_F(MsgHeaderAccess, UpdateChangesOnlyItsFieldsOfTheRecordAsItStandsNow)
+{
+    store({"one\r", "two\r"});
+    current_msg = 2;
+    ASSERT_EQ(msg_read_header(), 0);
+    // Meanwhile another program marks the record Sent and Deleted.
+    MsgHeader other = decode(kdata(), 1);
+    other.attr |= attr_sent;
+    other.attr2 |= attr2_deleted;
+    dir.write("KDATA.001", kdata().substr(0, 190) + encode(other));
+
+    ASSERT_EQ(msg_update_header([](MsgHeader& h) { h.attr2 |= attr2_tagged; }), 0);
+    const MsgHeader stored = decode(kdata(), 1);
+    EXPECT_EQ(stored.attr, attr_sent);
+    EXPECT_EQ(stored.attr2, attr2_deleted | attr2_tagged);
+    EXPECT_EQ(current_header.attr2, stored.attr2) << "the copy in memory is refreshed";
+
+    // A locked record: the failure box, nothing written, the copy in memory as it was.
+    File holder;
+    ASSERT_EQ(holder.open(dir.file("KDATA.001"), FileAccess::read_write, FileShare::deny_none), 0);
+    ASSERT_EQ(holder.lock(190, 190), 0);
+    const std::string before = kdata();
+    CaptureStderr();
+    EXPECT_EQ(msg_update_header([](MsgHeader& h) { h.attr |= attr_read; }), -1);
+    EXPECT_EQ(GetCapturedStderr(), " ERROR!  Got tired of waiting... \n");
+    EXPECT_EQ(kdata(), before);
+    EXPECT_EQ(current_header.attr, attr_sent);
+
+    // Treated by the text read keeps them too.
+    holder.close();
+    current_msg = 1;
+    ASSERT_EQ(msg_read_header(), 0);
+    MsgHeader first = decode(kdata(), 0);
+    first.attr |= attr_sent;
+    dir.write("KDATA.001", encode(first) + kdata().substr(190));
+    ASSERT_TRUE(msg_read_text());
+    EXPECT_EQ(decode(kdata(), 0).attr, attr_sent);
+    EXPECT_EQ(decode(kdata(), 0).attr2, attr2_treated);
+}
+
 TEST_F(MsgHeaderAccess, AppendHeaderGoesToTheRealEndAndBecomesCurrent)
 {
     store({"one\r"});

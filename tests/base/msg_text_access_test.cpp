@@ -124,6 +124,34 @@ TEST_F(MsgTextAccess, EveryTextInTheBytesPlusTwoFormIsWrittenBackOnce)
     EXPECT_EQ(ktext(), std::string("Hi\r\0Next\r\0", 10));
 }
 
+TEST_F(MsgTextAccess, ADamagedLengthNeverLetsTheWriteBackReachTheNextText)
+{
+    // Texts without their final CR whose text_length claims more than they hold: the CR
+    // the normalisation adds has no room before the next text, for either family.
+    const std::string stored("abc\0Next\0", 10);
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "tmsg_read_text" : "msg_read_text");
+        dir.write("KTEXT.001", stored);
+        dir.write("KDATA.001", encode(make_header("A", "s", 0, 9)) + encode(make_header("B", "t", 4, 6)));
+        msg_count = 2;
+        for (uint16_t m : {1, 2}) {
+            std::string text;
+            if (background) {
+                MsgHeader h;
+                ASSERT_EQ(tmsg_read_header(1, m, h), 0);
+                ASSERT_EQ(tmsg_read_text(1, m, h, text, false), 0);
+            } else {
+                select(m);
+                auto read = msg_read_text();
+                ASSERT_TRUE(read);
+                text = *read;
+            }
+            EXPECT_EQ(text, m == 1 ? "abc\r" : "Next\r") << "shown normalised";
+        }
+        EXPECT_EQ(ktext(), stored) << "left as stored";
+    }
+}
+
 TEST_F(MsgTextAccess, TextsThatAreLeftAlone)
 {
     struct Case {

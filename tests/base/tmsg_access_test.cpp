@@ -76,6 +76,27 @@ TEST_F(TmsgAccess, WriteHeaderCodes)
     EXPECT_EQ(kdata().substr(0, 190), before.substr(0, 190));
 }
 
+TEST_F(TmsgAccess, UpdateAndTreatedKeepWhatOthersChanged)
+{
+    store({"A\nB\r"});
+    MsgHeader h;
+    ASSERT_EQ(tmsg_read_header(1, 1, h), 0);
+    MsgHeader other = h;
+    other.attr |= attr_sent;
+    dir.write("KDATA.001", encode(other));
+    std::string text;
+    EXPECT_EQ(tmsg_read_text(1, 1, h, text, false), 0);
+    EXPECT_EQ(decode(kdata(), 0).attr, attr_sent);
+    EXPECT_EQ(decode(kdata(), 0).attr2, attr2_treated);
+    EXPECT_EQ(h.attr, attr_sent) << "the caller's copy is refreshed";
+
+    MsgHeader result;
+    EXPECT_EQ(tmsg_update_header(1, 1, [](MsgHeader& r) { r.attr2 |= attr2_keep; }, &result), 0);
+    EXPECT_EQ(result.attr2, attr2_treated | attr2_keep);
+    EXPECT_EQ(result.text_length, decode(kdata(), 0).text_length);
+    EXPECT_EQ(tmsg_update_header(1, 2, [](MsgHeader&) {}), 4);
+}
+
 TEST_F(TmsgAccess, ReadTextNormalisesEvenWithoutTheAreaAndWritesBack)
 {
     store({"A\nB\r", "Next\r"});

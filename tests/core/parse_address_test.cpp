@@ -32,6 +32,7 @@ TEST(ParseAddress, PiecesWithoutDefaults)
         {"1:2/3@", -1, 1, 2, 3, 0, nullptr, 6},
         {"2:250/101.7", -1, 2, 250, 101, 7, nullptr, 11},
         {"3:x/y", -1, 3, 0, 0, 0, nullptr, 5},
+        {"99999999999999999999:1/1", -1, 65535, 1, 1, 0, nullptr, 24},
         {"2:250/101@" "abcdefghijklmnopqrstuvwxyzabcdefghijklmnop", 0, 2, 250, 101, 0,
          "abcdefghijklmnopqrstuvwxyzabcdefghij", 52},
     };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <semaphore.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -16,7 +17,7 @@ const char* const needs_terminal = "penmark: the full-screen interface needs a t
 // No configuration names from the environment of the test run.
 std::vector<std::pair<std::string, std::string>> clean_env(std::vector<std::pair<std::string, std::string>> more = {})
 {
-    more.insert(more.begin(), {{"PENMCFG", ""}, {"PENMAPP", ""}, {"KPATH", ""}});
+    more.insert(more.begin(), {{"PENMCFG", ""}, {"PENMAPP", ""}, {"KPATH", ""}, {"PENMKTOSS", ""}});
     return more;
 }
 
@@ -131,25 +132,32 @@ TEST(PenmarkRun, ConfigurationFoundOnKpath)
 
 TEST(PenmarkRun, WarnsWhenTheTosserRuns)
 {
-    // The tosser's semaphore exists only for this run, whatever happens to the test.
+    // A semaphore of this test's own, named to the program through PENMKTOSS, so that a test
+    // killed half-way leaves no warning behind for every other penmark on the machine.
+    const std::string name = "/pm_test_ktoss_" + std::to_string(getpid());
     struct TosserSemaphore {
-        sem_t* sem = sem_open("/KTOSS.RUN", O_CREAT, 0600, 0);
+        std::string name;
+        sem_t* sem = sem_open(name.c_str(), O_CREAT, 0600, 0);
         ~TosserSemaphore()
         {
             if (sem != SEM_FAILED)
                 sem_close(sem);
-            sem_unlink("/KTOSS.RUN");
+            sem_unlink(name.c_str());
         }
     };
     TempDir dir;
     ProgramRun run;
     {
-        TosserSemaphore tosser;
+        TosserSemaphore tosser{name};
         ASSERT_NE(tosser.sem, SEM_FAILED);
-        run = run_program(penmark, {}, dir.path(), clean_env());
+        run = run_program(penmark, {}, dir.path(), clean_env({{"PENMKTOSS", name}}));
     }
     EXPECT_EQ(run.status, 3) << "start-up goes on after the warning";
     EXPECT_TRUE(contains(run.err, " Warning : Ktoss may be running ")) << run.err;
+
+    // Gone again: no warning.
+    run = run_program(penmark, {}, dir.path(), clean_env({{"PENMKTOSS", name}}));
+    EXPECT_FALSE(contains(run.err, " Warning : Ktoss may be running ")) << run.err;
 }
 
 }  // namespace

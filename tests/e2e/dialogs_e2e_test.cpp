@@ -72,8 +72,7 @@ class DialogsE2e : public ::testing::TestWithParam<Size> {};
 
 TEST_P(DialogsE2e, ShellEscapeHandsTheTerminalOverAndBack)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     const Size size = GetParam();
     TempDir dir;
     TmuxSession t(command(dir), size.cols, size.rows);
@@ -113,8 +112,7 @@ TEST_P(DialogsE2e, ShellEscapeHandsTheTerminalOverAndBack)
 
 TEST_P(DialogsE2e, DialogsAnswerKeysAndTheMouse)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     const Size size = GetParam();
     TempDir dir;
     TmuxSession t(command(dir), size.cols, size.rows);

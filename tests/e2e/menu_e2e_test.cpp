@@ -77,8 +77,7 @@ class MenuE2e : public ::testing::TestWithParam<Size> {};
 
 TEST_P(MenuE2e, ReadsFromThePointerAndSavesOnEsc)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     const Size size = GetParam();
     TempDir dir;
     make_board(dir);
@@ -133,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MenuE2e, ::testing::Values(Size{80, 25}, Size{13
 
 TEST(MenuE2eExit, DQuitsWithoutSaving)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     TempDir dir;
     make_board(dir);
     TmuxSession t("sh " + dir.file("run.sh"), 80, 25);
@@ -153,8 +151,7 @@ TEST(MenuE2eExit, DQuitsWithoutSaving)
 
 TEST(MenuE2eExit, SigtermWhileReadingSavesAndRestoresTheTerminal)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     TempDir dir;
     make_board(dir);
     TmuxSession t("sh " + dir.file("run.sh"), 80, 25);

@@ -23,8 +23,7 @@ bool row_has(TmuxSession& t, size_t row, const std::string& text)
 
 TEST_P(ReaderE2e, ReadsTheDemoBoard)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     const Size size = GetParam();
     TempDir dir;
     ASSERT_EQ(run_program(std::string(PM_BIN_DIR) + "/mkdemo", {dir.path()}, dir.path()).status, 0);

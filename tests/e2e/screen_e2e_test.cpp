@@ -32,8 +32,7 @@ class WindowDemo : public ::testing::TestWithParam<Size> {};
 
 TEST_P(WindowDemo, WindowsOpenAndCloseOverTheBackdrop)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     const Size size = GetParam();
     TmuxSession t(demo, size.cols, size.rows);
     ASSERT_TRUE(t.wait_for("Penmark window demo"));
@@ -81,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowDemo, ::testing::Values(Size{80, 25}, Size
 
 TEST(WindowDemoAscii, OutsideUtf8TheLineDrawingSetIsUsed)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     TmuxSession t(demo, 80, 25, "C");
     ASSERT_TRUE(t.wait_for("Penmark window demo"));
     // Look-alikes for letters and symbols, the line-drawing set for boxes and shades.
@@ -99,8 +97,7 @@ TEST(WindowDemoAscii, OutsideUtf8TheLineDrawingSetIsUsed)
 
 TEST(WindowDemoResize, ResizedTerminalIsRedrawnWithoutGarbage)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     TmuxSession t(demo, 80, 25);
     ASSERT_TRUE(t.wait_for("stray stdout line"));
     t.send_keys("x");
@@ -120,8 +117,7 @@ TEST(WindowDemoResize, ResizedTerminalIsRedrawnWithoutGarbage)
 
 TEST(KeyEchoCrash, TerminalIsRestoredAfterACrash)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     TempDir dir;
     const std::string modes = dir.file("modes");
     TmuxSession t("sh -c '" + echo + " " + dir.file("codes") + " crash 2>/dev/null; stty -a > " + modes +
@@ -152,8 +148,7 @@ std::vector<int> read_codes(const std::string& file)
 
 TEST(KeyEcho, TypedKeysArriveAsTheSharedCodes)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     TempDir dir;
     const std::string log = dir.file("codes");
     TmuxSession t(echo + " " + log, 80, 25);

@@ -43,8 +43,7 @@ bool plain(const TempDir& dir, const MsgHeader& h)
 
 TEST_P(SearchE2e, SearchFindsTheSenderAndCtrlYHidesHim)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     const Size size = GetParam();
     TempDir dir;
     ASSERT_EQ(run_program(std::string(PM_BIN_DIR) + "/mkdemo", {dir.path()}, dir.path()).status, 0);

@@ -87,29 +87,32 @@ TEST(FileLock, RangeLocksConflictBetweenThreadsAndProcesses)
     EXPECT_EQ(overlap, EACCES);
     EXPECT_EQ(beside, 0);
 
-    int pipefd[2];
-    ASSERT_EQ(pipe(pipefd), 0);
+    // The child tries while the lock is held, says so, and tries again once it is gone.
+    int go[2], tried[2];
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(tried), 0);
     pid_t pid = fork();
     if (pid == 0) {
         File f;
-        int rc = f.open(name, FileAccess::read_write, FileShare::deny_none);
-        int first = rc == 0 ? f.lock(200, 1) : -1;
-        char c;
-        if (read(pipefd[0], &c, 1) != 1)
+        if (f.open(name, FileAccess::read_write, FileShare::deny_none) != 0)
+            _exit(2);
+        const int first = f.lock(200, 1);
+        char c = 't';
+        if (write(tried[1], &c, 1) != 1 || read(go[0], &c, 1) != 1)
             _exit(3);
-        int second = f.lock(200, 1);
-        _exit(first == EACCES && second == 0 ? 0 : 1);
+        const int second = f.lock(200, 1);
+        _exit(first != EACCES ? 4 : second != 0 ? 5 : 0);
     }
-    // Ask the child to try again only after the lock is gone.
+    char c;
+    ASSERT_EQ(read(tried[0], &c, 1), 1);
     EXPECT_EQ(holder.unlock(190, 190), 0);
-    ASSERT_EQ(write(pipefd[1], "g", 1), 1);
+    ASSERT_EQ(write(go[1], "g", 1), 1);
     int status = 0;
     waitpid(pid, &status, 0);
-    close(pipefd[0]);
-    close(pipefd[1]);
-    EXPECT_TRUE(WIFEXITED(status));
-    // The child's first try may run after the unlock; only a failure of the second is wrong.
-    EXPECT_NE(WEXITSTATUS(status), 3);
+    for (int fd : {go[0], go[1], tried[0], tried[1]})
+        close(fd);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2 open, 4 not refused while held, 5 refused after";
 }
 
 TEST(FileOpen, CreateTruncateAndMissing)

@@ -110,4 +110,16 @@ TEST_F(TeletypeTest, UnknownAndRunawaySequencesAreSwallowed)
     EXPECT_EQ(screen.ch(1, 0), ' ');
 }
 
+TEST_F(TeletypeTest, AnEscapeStartsANewSequenceInsideAnUnfinishedOne)
+{
+    // A message that ends in "ESC [" and the reader's own colour reset after it.
+    out("\033[\033[0;1;36;40mX");
+    EXPECT_EQ(screen.ch(0, 0), 'X');
+    EXPECT_EQ(screen.attr(0, 0), 0x0B);
+    out("\033\033[1;31mY\033[12;\033[0mZ");
+    EXPECT_EQ(screen.text(1, 0, 2), "YZ");
+    EXPECT_EQ(screen.attr(1, 0), 0x0C);
+    EXPECT_EQ(screen.attr(2, 0), 0x07);
+}
+
 } // namespace

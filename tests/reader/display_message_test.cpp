@@ -241,6 +241,16 @@ TEST_F(DisplayMessage, AnsiAreasGoThroughTheTeletype)
               }});
 }
 
+TEST_F(DisplayMessage, AnAnsiTextEndingInAnUnfinishedEscapeLeavesTheReaderColoursWhole)
+{
+    area_table[0].attributes = area_ansi;
+    store(1, {{"Unfinished\033["}});
+    read_from(1, {[&] {
+                  EXPECT_EQ(row(5), "Unfinished") << "the reader's own colour sequence is not printed";
+                  EXPECT_EQ(screen.text(0, 6, 20).find(';'), std::string::npos);
+              }});
+}
+
 TEST_F(DisplayMessage, ABlankStopsAnAnsiOutputAndPPauses)
 {
     area_table[0].attributes = area_ansi;

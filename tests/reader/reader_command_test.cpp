@@ -7,6 +7,7 @@
 #include "nodelist/nodelist.h"
 #include "ui/key_codes.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
@@ -50,34 +51,74 @@ TEST_F(ReaderCommand, DeleteTogglesUnlessKept)
 
 TEST_F(ReaderCommand, DeletingAMessageOffersToDeleteItsFile)
 {
-    const std::string file = dir.write("upload.zip", "12345");
-    store(1, {{"\x01" "ASSOC: " + file + "\rtext\r"}});
+    std::filesystem::create_directory(dir.file("files"));
+    dir.write("files/upload.zip", "12345");
+    config.fl_search = dir.write("FILEAREA.CTL", dir.file("files") + "/ x LOCAL\n");
+    store(1, {{"\x01" "ASSOC: upload.zip\rtext\r"}});
     read_from(1, {[&] { screen.keys({4}); },
                   [&] {
                       EXPECT_TRUE(screen_shows(" You sure? "));
-                      EXPECT_TRUE(screen_shows(" Delete " + file.substr(0, 20)));
-                      screen.keys({'n'});
+                      EXPECT_TRUE(screen_shows(" Delete upload.zip? (y-N) "));
+                      screen.keys({key_enter});
                   },
                   [&] {
-                      EXPECT_TRUE(screen_shows(" File remains "));
-                      EXPECT_TRUE(dir.read("upload.zip") == "12345");
+                      EXPECT_TRUE(screen_shows(" File remains ")) << "Enter answers No";
+                      EXPECT_TRUE(dir.read("files/upload.zip") == "12345");
                       screen.keys({4, 4});  // undelete, delete again
                   },
                   [&] { screen.keys({'q', 'Y'}); },  // q is no answer
                   [&] {
-                      EXPECT_TRUE(screen_shows(" is dead. "));
+                      EXPECT_TRUE(screen_shows(" upload.zip is dead. "));
                       struct stat st {};
-                      EXPECT_NE(stat(file.c_str(), &st), 0) << "the file is gone";
+                      EXPECT_NE(stat(dir.file("files/upload.zip").c_str(), &st), 0) << "the file is gone";
                   }});
+}
+
+TEST_F(ReaderCommand, AnAssociatedFileOutsideTheFileAreaIsRefused)
+{
+    // Any sender of echomail writes the ASSOC line: it must not reach the board's files.
+    const std::string victim = dir.write("PENMARK.CFG", "keep me");
+    std::filesystem::create_directory(dir.file("files"));
+    config.fl_search = dir.write("FILEAREA.CTL", dir.file("files") + "/ x LOCAL\n");
+    std::vector<TestMsg> msgs;
+    for (const std::string& name : {victim, std::string("../PENMARK.CFG"), std::string("..\\PENMARK.CFG"),
+                                    std::string("C:PENMARK.CFG"), std::string("..")})
+        msgs.push_back({"\x01" "ASSOC: " + name + "\rtext\r"});
+    store(1, msgs);
+    std::vector<std::function<void()>> steps;
+    for (size_t i = 0; i < msgs.size(); ++i) {
+        steps.push_back([&, i] {
+            if (i > 0)
+                screen.keys({key_right});
+            screen.keys({'V'});
+        });
+        steps.push_back([&, i] {
+            EXPECT_TRUE(screen_shows(" Associated file name has a directory in it ")) << i;
+            EXPECT_FALSE(screen_shows(" Stats ")) << i;
+            screen.keys({4});
+        });
+        steps.push_back([&, i] {
+            EXPECT_TRUE(screen_shows(" Associated file name has a directory in it ")) << i;
+            EXPECT_FALSE(screen_shows(" You sure? ")) << i;
+            EXPECT_TRUE(on_disk(1, static_cast<uint16_t>(i + 1)).attr2 & attr2_deleted) << "the message goes";
+        });
+    }
+    read_from(1, steps);
+    EXPECT_EQ(dir.read("PENMARK.CFG"), "keep me");
 }
 
 TEST_F(ReaderCommand, ViewAssociatedFile)
 {
-    const std::string file = dir.write("report.txt", std::string(1234, 'r'));
-    const std::string script = dir.write("view.sh", "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/viewed\"\n");
+    std::filesystem::create_directory(dir.file("files"));
+    dir.write("files/report.txt", std::string(1234, 'r'));
+    dir.write("files/two words.txt", "x");
+    config.fl_search = dir.write("FILEAREA.CTL", "; the area's files, written the board's way\n" +
+                                                     dir.file("files") + "\\ x LOCAL\n");
+    const std::string script = dir.write("view.sh", "#!/bin/sh\necho \"$# $1\" > \"$(dirname \"$0\")/viewed\"\n");
     chmod(script.c_str(), 0755);
     config.spawn_view = script;
-    store(1, {{"no file\r"}, {"\x01" "ASSOC: " + dir.path() + "/missing.txt\r"}, {"\x01" "ASSOC: " + file + "\r"}});
+    store(1, {{"no file\r"}, {"\x01" "ASSOC: missing.txt\r"}, {"\x01" "ASSOC: report.txt\r"},
+              {"\x01" "ASSOC: two words.txt\r"}});
     read_from(1, {[&] { screen.keys({'v'}); },
                   [&] {
                       EXPECT_TRUE(screen_shows(" No Associated File "));
@@ -90,7 +131,13 @@ TEST_F(ReaderCommand, ViewAssociatedFile)
                   [&] {
                       EXPECT_TRUE(screen_shows(" Stats "));
                       EXPECT_TRUE(screen_shows("  1234 bytes "));
-                      EXPECT_EQ(dir.read("viewed"), file + "\n") << "the viewer got the name";
+                      EXPECT_EQ(dir.read("viewed"), "1 " + dir.file("files") + "/report.txt\n")
+                          << "the viewer got the Linux name of the file in the file area";
+                      screen.keys({key_right, 'V'});
+                  },
+                  [&] {
+                      EXPECT_EQ(dir.read("viewed"), "1 " + dir.file("files") + "/two words.txt\n")
+                          << "a name with blanks is one argument";
                   }});
 }
 

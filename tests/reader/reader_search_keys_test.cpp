@@ -196,11 +196,11 @@ TEST_F(ReaderSearchKeys, AssociatedFilesByTheFileAreaList)
     read_from(1, {[&] { screen.keys({'V'}); },
                   [&] {
                       EXPECT_TRUE(screen_shows(" Stats "));
-                      EXPECT_TRUE(screen_shows("/files\\upload.zip  7 bytes "));
+                      EXPECT_TRUE(screen_shows("/files/upload.zip  7 bytes ")) << "the Linux name";
                       screen.keys({4});  // delete: the file too?
                   },
                   [&] {
-                      EXPECT_TRUE(screen_shows(" Delete upload.zip? (Y-n) "));
+                      EXPECT_TRUE(screen_shows(" Delete upload.zip? (y-N) "));
                       screen.keys({'y'});
                   },
                   [&] {

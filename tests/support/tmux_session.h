@@ -19,7 +19,8 @@ public:
     TmuxSession(const TmuxSession&) = delete;
     TmuxSession& operator=(const TmuxSession&) = delete;
 
-    // True when tmux is installed (tests skip themselves otherwise).
+    // True when tmux is installed; the real-terminal tests fail without it, as it is a
+    // dependency of the build.
     static bool available();
     bool started() const { return started_; }
     void send_keys(const std::string& keys);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -212,6 +214,40 @@ TEST_F(B7d, FollowsIncludeChainsFromTheSourceDirectory)
     r = run_b7d({"-t", "out/", "joined"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(dir.read("out/big.dat"), bytes);
+}
+
+TEST_F(B7d, AnIncludeRingStopsWhenAFileComesRoundAgain)
+{
+    // 26 parts whose letters run a to z and back to a, each including the next, the last
+    // the first again: letters and (absent) sequence characters stay consistent for ever.
+    for (int i = 0; i < 26; ++i)
+        dir.write("p" + std::to_string(i), std::string("begin 644 ") + static_cast<char>('a' + i) +
+                                               "\n!00``\ninclude p" + std::to_string((i + 1) % 26) + "\n");
+    // A link is the same file under another name.
+    fs::create_hard_link("p0", "again");
+    struct Case {
+        const char* input;
+        const char* message;
+        std::size_t bytes;
+    } cases[] = {
+        {"p0", "b7d: Include file read before: p0\n", 26},
+        {"again", "b7d: Include file read before: p0\n", 26},
+    };
+    for (const Case& c : cases) {
+        // In a child of its own, so that a ring never followed to its end cannot hang the run.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(60);
+            const RunResult r = run_b7d({c.input});
+            _exit(r.status != 9 ? 1 : r.out != c.message ? 2 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << c.input << ": never ended";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.input << ": 1 wrong status, 2 wrong message";
+        EXPECT_EQ(dir.read("a"), std::string(c.bytes, 'A')) << c.input << ": stopped at the first round";
+    }
 }
 
 TEST_F(B7d, NeverOverwritesTheTextItReadsAndReportsWriteErrors)

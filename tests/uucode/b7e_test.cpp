@@ -1,7 +1,10 @@
 #include "uucode/usage_box.h"
 #include "uucode_run.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -106,6 +109,42 @@ TEST_F(B7e, WriteErrorsAreNoSuccess)
     EXPECT_EQ(b7e_run({"in.bin", "-"}, full, err), 1);
     std::fclose(full);
     EXPECT_EQ(read_stream(err), "Cannot write <stdout>\n");
+}
+
+// An input that gives its first bytes and then a read error, as a failing disk does.
+std::FILE* failing_input(std::size_t good_bytes)
+{
+    static std::size_t left;
+    left = good_bytes;
+    cookie_io_functions_t io{};
+    io.read = [](void*, char* buf, std::size_t size) -> ssize_t {
+        if (left == 0) {
+            errno = EIO;
+            return -1;
+        }
+        const std::size_t n = std::min(size, left);
+        std::memset(buf, 'x', n);
+        left -= n;
+        return static_cast<ssize_t>(n);
+    };
+    return fopencookie(nullptr, "rb", io);
+}
+
+TEST_F(B7e, AReadErrorLeavesNoOutputBehind)
+{
+    // Whole file, and a split set with several parts written before the error.
+    for (long limit : {0L, 100L}) {
+        std::FILE* in = failing_input(100000);
+        ASSERT_NE(in, nullptr);
+        std::string name = limit ? "data.baa" : "data.b7e";
+        OutputFile out;
+        ASSERT_TRUE(out.open(name));
+        std::FILE* err = std::tmpfile();
+        EXPECT_EQ(b7e_encode(in, "data", name, limit, out, err), 1) << limit;
+        std::fclose(in);
+        EXPECT_EQ(read_stream(err), "Cannot read data\n");
+        EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << limit << ": parts left behind";
+    }
 }
 
 TEST(B7ePartSuffix, CountsLikeTwoLetterDigits)
