@@ -112,13 +112,11 @@ class InstallE2e : public ::testing::TestWithParam<Size> {};
 
 TEST_P(InstallE2e, FirstRunWritesTheFilesSecondRunNothingAndPenmarkReadsTheResult)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     const Size size = GetParam();
     TempDir dir;
     std::string why;
-    if (!make_distribution(dir, why))
-        GTEST_SKIP() << why;
+    ASSERT_TRUE(make_distribution(dir, why)) << why;
     const std::string inst = dir.file("home/penmark");
     {
         TmuxSession t(install_command(dir), size.cols, size.rows);
@@ -221,12 +219,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, InstallE2e, ::testing::Values(Size{80, 25}, Size
 
 TEST(InstallE2eExits, TheEarlyWaysOutAndTheirStatuses)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     TempDir dir;
     std::string why;
-    if (!make_distribution(dir, why))
-        GTEST_SKIP() << why;
+    ASSERT_TRUE(make_distribution(dir, why)) << why;
     {
         TmuxSession t(install_command(dir, dir.file("home")), 80, 25);
         ASSERT_TRUE(t.wait_for(" You must have unzip, PKUNZIP2 or PKUNZIP on your PATH ")) << t.capture_text();
@@ -262,12 +258,10 @@ TEST(InstallE2eExits, TheEarlyWaysOutAndTheirStatuses)
 
 TEST(InstallE2eExits, CleanupAndQuitRemovesTheInstallationFilesAndTheInstallerItself)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     TempDir dir;
     std::string why;
-    if (!make_distribution(dir, why))
-        GTEST_SKIP() << why;
+    ASSERT_TRUE(make_distribution(dir, why)) << why;
     // The installer as it comes with the distribution, beside the archive.
     ASSERT_EQ(run_program("/bin/sh", {"-c", "cp \"" PM_BIN_DIR "/install\" dist/install"}, dir.path()).status, 0);
     TmuxSession t("sh -c 'cd \"" + dir.file("dist") + "\" && HOME=\"" + dir.file("home") +

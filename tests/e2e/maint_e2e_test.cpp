@@ -75,8 +75,7 @@ class KillJunkE2e : public ::testing::TestWithParam<Size> {};
 
 TEST_P(KillJunkE2e, KillsBySubjectInEveryAreaWhileTheUserReads)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     const Size size = GetParam();
     TempDir dir;
     make_board(dir);
@@ -202,8 +201,7 @@ std::string expected_breakdown()
 
 TEST(BreakdownE2e, ReportOfTheEchoFromTheReadersMenu)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     TempDir dir;
     make_board(dir);
     TmuxSession t("sh " + dir.file("run.sh"), 80, 25);
@@ -244,8 +242,7 @@ TEST(BreakdownE2e, ReportOfTheEchoFromTheReadersMenu)
 
 TEST(CustomMenuE2e, TheChosenEntryIsCarriedOutAsAKey)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     TempDir dir;
     make_board(dir);
     dir.write("ZUROZIR.000", "My menu\r\nLast message,245\r\nMore,1001\r\n");

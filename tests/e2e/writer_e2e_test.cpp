@@ -54,8 +54,7 @@ std::string expected_print(const BoardMessage& m)
 
 TEST_P(WriterE2e, PrintsAndEditsTheHeaderOnScreen)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     const Size size = GetParam();
     TempDir dir;
     make_board(dir);
