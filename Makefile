@@ -9,9 +9,10 @@ PREFIX  ?= /usr/local
 DESTDIR ?=
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Debian packages the build, the tests and the benchmarks need.
-PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev tmux crashmail sharutils lhasa liblhasa-dev valgrind
+# Debian packages, by what needs them: building and running, the tests, the benchmarks.
+BUILD_PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev
+TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux crashmail sharutils lhasa liblhasa-dev
+BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev valgrind
 
 RELEASE := build/release
 TESTDIR := build/test
@@ -20,6 +21,9 @@ BENCHDIR := build/bench
 .PHONY: all deps build demo test bench install clean
 
 all: build
+
+# `make deps PACKAGES="..."` checks (and, as root, installs) the packages given.
+PACKAGES ?= $(BUILD_PACKAGES)
 
 deps:
 	@missing=""; \
@@ -37,7 +41,8 @@ deps:
 	  fi; \
 	fi
 
-build: deps
+build:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BUILD_PACKAGES)"
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY=$(CURDIR)/build/bin -DPENMARK_TESTS=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
@@ -47,12 +52,14 @@ demo: build
 	build/bin/mknodelist build/demo
 	cd build/demo && PENMCFG= PENMAPP= ../bin/penmark PENMARK.CFG
 
-test: deps
+test:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(TEST_PACKAGES)"
 	cmake -S . -B $(TESTDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENMARK_SANITIZE=ON
 	cmake --build $(TESTDIR) -j $(JOBS)
 	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
 
-bench: deps
+bench:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
 	cmake -S . -B $(BENCHDIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPENMARK_TESTS=OFF -DPENMARK_BENCH=ON
 	cmake --build $(BENCHDIR) -j $(JOBS)
 	bench/run $(BENCHDIR)

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/line_ends.h"
 #include "platform/screen_state.h"
 #include "platform/teletype.h"
 #include "platform/terminal_restore.h"
@@ -297,6 +298,8 @@ void TerminalBackend::capture_start()
     r.saved_stderr = saved_stderr_;
     const int fd = capture_read_;
     capture_thread_ = std::thread([fd] {
+        // What the program prints is text written as lines: its LF ends the line.
+        LineEnds ends;
         char buffer[512];
         for (;;) {
             ssize_t n = read(fd, buffer, sizeof buffer);
@@ -304,7 +307,8 @@ void TerminalBackend::capture_start()
                 continue;
             if (n <= 0)
                 break;
-            teletype_write(buffer, static_cast<size_t>(n));
+            const std::string lines = ends.convert(buffer, static_cast<size_t>(n));
+            teletype_write(lines.data(), lines.size());
         }
     });
 }
