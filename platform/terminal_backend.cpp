@@ -535,6 +535,16 @@ void TerminalBackend::request_size(uint16_t& cols, uint16_t& rows)
     rows = term_rows_;
 }
 
+bool TerminalBackend::take_resize(uint16_t& cols, uint16_t& rows)
+{
+    if (!resized_)
+        return false;
+    resized_ = false;
+    cols = term_cols_;
+    rows = term_rows_;
+    return true;
+}
+
 void TerminalBackend::bell()
 {
     ScreenLock lock;
@@ -608,6 +618,9 @@ void TerminalBackend::pump_input(uint32_t wait_ms)
             read_size();
             apply_size();
             present(state);
+            // The wait ends so that the program adopts the new size at once.
+            resized_ = true;
+            return;
         }
         if (decoder_.partial() && clock_now_ms() - partial_since_ >= esc_delay_) {
             ScreenLock lock;

@@ -16,7 +16,7 @@ int read_message(bool, uint16_t& highest_seen)
         // Keys typed while the page was drawn are dropped.
         while (input_key_ready())
             input_key_take();
-        const int key = command_loop(view);
+        const int key = command_loop(view, highest_seen);
         if (key != command_reprepare)
             return key;
     }
