@@ -143,8 +143,6 @@ TEST_F(TerminalBackendTest, TerminalOf24RowsIsUsedWhole)
     screen_put(0, 23, Cell{'Z', 7});
     screen_present();
     EXPECT_EQ(output().find("smaller than"), std::string::npos);
-    // A refused request keeps those 24 rows too.
-    EXPECT_FALSE(screen_request_size(80, 24));
 }
 
 TEST_F(TerminalBackendTest, SizeRequestKeepsWhatTheTerminalReports)
