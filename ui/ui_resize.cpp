@@ -6,6 +6,7 @@
 #include "ui/window.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,12 +66,13 @@ unsigned ui_resize_count()
 
 bool ui_follow_resize()
 {
+    // Held throughout: no other thread draws or opens a window while the windows move.
+    ScreenLock lock;
     ResizeState& state = resize_state();
     uint16_t cols, rows;
     if (state.following || !screen_resize_pending(cols, rows))
         return false;
     state.following = true;
-    ScreenLock lock;
     const uint16_t old_cols = ui_state.cols, old_rows = ui_state.rows;
 
     // Each window's face is taken from the top of the stack down, each put back on what

@@ -35,6 +35,22 @@ bool wait_row(TmuxSession& t, size_t row, const std::string& text)
     return false;
 }
 
+// Waits until the reader has shown a whole message: the scroll indicator on row 3 is
+// written last, once the page is complete, and the status line is on the last row.
+bool wait_message_shown(TmuxSession& t, size_t last_row, const std::string& position)
+{
+    for (int i = 0; i < 1000; ++i) {
+        const std::vector<std::string> lines = t.capture();
+        if (lines.size() > last_row && lines[2].find(position) != std::string::npos &&
+            (lines[2].find(" END ") != std::string::npos || lines[2].find("MORE ") != std::string::npos ||
+             lines[2].find(" TOP ") != std::string::npos) &&
+            lines[last_row].find("< F1=help /=menu -- New @ #") != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 class TerminalSize : public ::testing::Test {
 protected:
     void SetUp() override
@@ -85,12 +101,18 @@ TEST_F(TerminalSize, ResizeWhileReadingRedrawsAtTheNewSize)
 {
     TmuxSession t(penmark_on_demo(dir), 132, 50);
     ASSERT_TRUE(t.wait_for("[O]ther junk")) << t.capture_text();
+    // The main menu moves to where 25 rows put it, its Quit lines in view, and back.
+    t.resize(80, 25);
+    ASSERT_TRUE(wait_row(t, 12, "[Q]uit/Save LMR pointers (or ESC)")) << t.capture_text();
+    EXPECT_TRUE(row_has(t, 20, "[O]ther junk"));
+    t.resize(132, 50);
+    ASSERT_TRUE(wait_row(t, 24, "[Q]uit/Save LMR pointers (or ESC)")) << t.capture_text();
     t.send_keys("r");
-    ASSERT_TRUE(wait_row(t, 49, "< F1=help /=menu")) << t.capture_text();
+    ASSERT_TRUE(wait_message_shown(t, 49, "| #1 of 132 in Area #2")) << t.capture_text();
     const std::string first_line = t.capture()[5];
 
     t.resize(80, 25);
-    ASSERT_TRUE(wait_row(t, 24, "< F1=help /=menu -- New @ #")) << t.capture_text();
+    ASSERT_TRUE(wait_message_shown(t, 24, "| #1 of 132 in Area #2")) << t.capture_text();
     std::vector<std::string> small = t.capture();
     ASSERT_EQ(small.size(), 25u);
     EXPECT_NE(small[0].find("Fm: "), std::string::npos) << small[0];
@@ -101,12 +123,10 @@ TEST_F(TerminalSize, ResizeWhileReadingRedrawsAtTheNewSize)
 
     // Still reading, at the new size.
     t.send_keys("Right");
-    ASSERT_TRUE(wait_row(t, 2, "| #2 of 132")) << t.capture_text();
-    EXPECT_TRUE(row_has(t, 24, "< F1=help /=menu"));
+    ASSERT_TRUE(wait_message_shown(t, 24, "| #2 of 132")) << t.capture_text();
 
     t.resize(132, 50);
-    ASSERT_TRUE(wait_row(t, 49, "< F1=help /=menu")) << t.capture_text();
-    EXPECT_TRUE(row_has(t, 2, "| #2 of 132"));
+    ASSERT_TRUE(wait_message_shown(t, 49, "| #2 of 132")) << t.capture_text();
     EXPECT_FALSE(row_has(t, 24, "< F1=help")) << "nothing left of the small status line";
 
     t.send_keys("q");
