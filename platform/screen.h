@@ -54,7 +54,7 @@ void screen_present();
 // Sends every cell again at the next presentation (after a code page change).
 void screen_invalidate();
 
-// Asks the backend for a screen of cols by rows (at least 80 by 25) and keeps the size it
+// Asks the backend for a screen of cols by rows (raised to 80 by 25) and keeps the size it
 // reports (see screen_fit_size); the cell screen is cleared to that size. Returns true
 // when the size changed.
 bool screen_request_size(uint16_t cols, uint16_t rows);
