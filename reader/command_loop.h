@@ -25,7 +25,7 @@ void fix_origin_address(std::string_view text);
 // shown, else the key read_message returns without showing it.
 int prepare_message(MsgView& view, uint16_t& highest_seen);
 // The command loop on a shown message; returns the key for the reader loop, or
-// command_reprepare. highest_seen is for the status line when the screen is drawn again.
+// command_reprepare. highest_seen is what the status line shows, for drawing it again.
 int command_loop(MsgView& view, uint16_t highest_seen);
 // The reader's screen drawn again at the present size (after a resize of the terminal):
 // the status line, the header, the page from its first line and the scroll indicator.

@@ -9,6 +9,9 @@
 int read_message(bool, uint16_t& highest_seen)
 {
     MsgView view;
+    // The status line was drawn before preparing raised highest_seen; drawn again, it
+    // says what it said.
+    const uint16_t status_seen = highest_seen;
     for (;;) {
         // A resize followed during preparing (a key prompt) or the ANSI output (which
         // reads keys as it goes) leaves the screen drawn for the old size.
@@ -18,11 +21,11 @@ int read_message(bool, uint16_t& highest_seen)
             return skip;
         view_from_top(view);
         if (drawn_at != ui_resize_count())
-            reader_redraw(view, highest_seen);
+            reader_redraw(view, status_seen);
         // Keys typed while the page was drawn are dropped.
         while (input_key_ready())
             input_key_take();
-        const int key = command_loop(view, highest_seen);
+        const int key = command_loop(view, status_seen);
         if (key != command_reprepare)
             return key;
     }

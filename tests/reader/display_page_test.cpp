@@ -207,7 +207,9 @@ TEST_F(WideDisplay, PagesAndTheFlagRowFollowTheScreenSize)
 TEST_F(WideDisplay, ResizeWhileReadingRedrawsTheMessageAtTheNewSize)
 {
     store(1, {{lines_text(1, 120)}, {lines_text(1, 3)}});
+    std::string status;
     read_from(1, {[&] {
+                      status = screen.text(49).substr(0, 61);
                       screen.keys({key_pgdn});  // lines 45 .. 88 on the page
                   },
                   [&] { headless_resize(80, 25); },
@@ -215,7 +217,7 @@ TEST_F(WideDisplay, ResizeWhileReadingRedrawsTheMessageAtTheNewSize)
                       EXPECT_EQ(screen_cols(), 80);
                       EXPECT_EQ(row(5), "Line 45") << "the page from its first line";
                       EXPECT_EQ(row(23), "Line 63") << "19 text rows now";
-                      EXPECT_EQ(screen.text(24).substr(0, 16), "< F1=help /=menu");
+                      EXPECT_EQ(screen.text(24).substr(0, 61), status) << "the status line as it was";
                       EXPECT_EQ(screen.ch(79, 24), '>');
                       EXPECT_EQ(indicator(), "MORE");
                       EXPECT_EQ(screen.text(0).substr(0, 14), "Fm: Joe Sender");
