@@ -11,9 +11,10 @@ PREFIX  ?= /usr/local
 DESTDIR ?=
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Debian packages the build, the tests and the benchmarks need.
-PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev tmux crashmail sharutils lhasa liblhasa-dev valgrind zip unzip
+# Debian packages, by what needs them: building and running, the tests, the benchmarks.
+BUILD_PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev
+TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux crashmail sharutils lhasa liblhasa-dev zip unzip
+BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev valgrind
 
 RELEASE := build/release
 TESTDIR := build/test
@@ -23,6 +24,9 @@ TSANDIR := build/tsan
 .PHONY: all deps build demo test tsan bench install uninstall dist clean
 
 all: build
+
+# `make deps PACKAGES="..."` checks (and, as root, installs) the packages given.
+PACKAGES ?= $(BUILD_PACKAGES)
 
 deps:
 	@missing=""; \
@@ -40,7 +44,8 @@ deps:
 	  fi; \
 	fi
 
-build: deps
+build:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BUILD_PACKAGES)"
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY=$(CURDIR)/build/bin -DPENMARK_TESTS=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
@@ -51,19 +56,22 @@ demo: build
 	cp data/penmark.hlp data/ZUROZIR.* build/demo/
 	cd build/demo && PENMCFG= PENMAPP= ../bin/penmark PENMARK.CFG
 
-test: deps
+test:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(TEST_PACKAGES)"
 	cmake -S . -B $(TESTDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENMARK_SANITIZE=ON
 	cmake --build $(TESTDIR) -j $(JOBS)
 	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
 
 # The real-terminal and peer tests run other programs; their threads are the in-process ones.
-tsan: deps
+tsan:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(TEST_PACKAGES)"
 	cmake -S . -B $(TSANDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENMARK_TSAN=ON
 	cmake --build $(TSANDIR) -j $(JOBS)
 	cd $(TSANDIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
 	  ctest --output-on-failure -j $(JOBS) --timeout 900 -LE 'e2e|peer'
 
-bench: deps
+bench:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
 	cmake -S . -B $(BENCHDIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPENMARK_TESTS=OFF -DPENMARK_BENCH=ON
 	cmake --build $(BENCHDIR) -j $(JOBS)
 	bench/run $(BENCHDIR)

@@ -28,9 +28,8 @@ std::string check_text(std::string_view stored, uint16_t text_length, bool packe
     const size_t nul = stored.substr(0, text_length + 1u).find('\0');
     if (nul == std::string_view::npos)
         return "text has no NUL where its length ends";
+    // Texts of ANSI areas are stored as written, so their last byte is not judged.
     if (nul + 2 < text_length)
         return "text ends " + std::to_string(text_length - 2 - nul) + " bytes before its length";
-    if (nul == 0 || stored[nul - 1] != '\r')
-        return "text does not end with CR";
     return {};
 }

@@ -11,9 +11,9 @@
 // (Re)build area_table and max_area_number from MSGAREAS.KRN (first generation, used when
 // TOTALAREAS is not 0) or MSGAREAS.BB2 (second generation). A file found nowhere leaves
 // the table as it was; one that exists but cannot be opened ends the program (status 1)
-// after the error box " Can't open MSGAREAS.KRN ".
-void areas_load_krn();
-void areas_load_bb2();
+// after the error box " Can't open MSGAREAS.KRN ". False when the file exists nowhere.
+bool areas_load_krn();
+bool areas_load_bb2();
 
 // Frees the area table and loads the area file again (MSGAREAS.BB2 or MSGAREAS.KRN as at
 // start); current_area_rec is the placeholder afterwards, until the area is activated.

@@ -4,6 +4,7 @@
 #include "core/find_on_path.h"
 #include "core/text_clean.h"
 #include "core/text_line_reader.h"
+#include "platform/directory.h"
 #include "platform/file.h"
 #include "platform/file_info.h"
 #include "ui/message_box.h"
@@ -45,8 +46,16 @@ void config_load(const std::string& file_name, const std::string& app_name)
         name = find_on_path(name);
 
     File file;
-    if (name.empty() || file_info(name).is_dir || file.open(name, FileAccess::read, FileShare::deny_none) != 0)
+    if (name.empty() || file_info(name).is_dir || file.open(name, FileAccess::read, FileShare::deny_none) != 0) {
+        // The box alone names neither the file nor where it was looked for; this line
+        // stays on the terminal after the program has ended.
+        if (name.empty())
+            console_printf("\r\nCan't open ctl file %s: not in the current directory (%s), on PATH or on KPATH\r\n",
+                           file_name.c_str(), directory_current().c_str());
+        else
+            console_printf("\r\nCan't open ctl file %s\r\n", name.c_str());
         fail(" Can't open ctl file ");
+    }
     console_printf("\r\nParsing config file...");
 
     TextLineReader reader(file);

@@ -69,8 +69,8 @@ int parse_address(const char*& cursor, NetAddress& result, const std::vector<Nod
             break;
         case '.':
             if (previous == '@') {
-                // A full stop inside an "@" domain ends the address without a domain.
-                domain_at = nullptr;
+                // A full stop inside an "@" domain ends the address; the domain is kept
+                // up to it ("othernet.ftn" is the domain othernet).
                 while (*p == ' ' || *p == '\t')
                     ++p;
                 stop = true;

@@ -7,3 +7,6 @@ using ConsoleSink = void (*)(const char* text, size_t length);
 
 void console_set_sink(ConsoleSink sink);
 void console_write(const char* text, size_t length);
+// The same for text written as lines: an LF alone goes out as CR LF, so that the next line
+// starts at column 1.
+void console_write_lines(const char* text, size_t length);

@@ -110,3 +110,22 @@ unsigned headless_exhausted_reads()
     HeadlessBackend* hb = headless_backend();
     return hb ? hb->exhausted_reads : 0;
 }
+
+void headless_resize(uint16_t cols, uint16_t rows)
+{
+    ScreenLock lock;
+    if (HeadlessBackend* hb = headless_backend()) {
+        hb->resized = true;
+        hb->resized_cols = cols;
+        hb->resized_rows = rows;
+    }
+}
+
+void headless_set_max_size(uint16_t cols, uint16_t rows)
+{
+    ScreenLock lock;
+    if (HeadlessBackend* hb = headless_backend()) {
+        hb->max_cols = cols;
+        hb->max_rows = rows;
+    }
+}

@@ -20,6 +20,12 @@ void headless_set_paced(bool on);
 // Queues a key (paced) that also arrives once the program has polled the keyboard polls
 // more times, as a key typed during a long output.
 void headless_push_key_at_poll(int code, unsigned polls);
+// The user resizes the pretend terminal to cols by rows (the program takes the new size
+// when it next waits for input).
+void headless_resize(uint16_t cols, uint16_t rows);
+// The largest size the pretend terminal grants when the program asks for one (a larger
+// request keeps this much); 255 by 255 at start.
+void headless_set_max_size(uint16_t cols, uint16_t rows);
 // Whether a mouse is installed (mouse_open fails without one); true at start.
 void headless_set_mouse(bool installed);
 // True while a waiting routine has the mouse open.

@@ -16,6 +16,16 @@ void HeadlessBackend::request_size(uint16_t& cols, uint16_t& rows)
     rows = std::min(rows, max_rows);
 }
 
+bool HeadlessBackend::take_resize(uint16_t& cols, uint16_t& rows)
+{
+    if (!resized)
+        return false;
+    resized = false;
+    cols = resized_cols;
+    rows = resized_rows;
+    return true;
+}
+
 void HeadlessBackend::pump_input(uint32_t wait_ms)
 {
     if (wait_ms)
@@ -36,12 +46,12 @@ void HeadlessBackend::pump_input(uint32_t wait_ms)
 
 bool HeadlessBackend::input_exhausted() const
 {
-    if (paced && !pending.empty())
+    if ((paced && !pending.empty()) || resized)
         return false;
     if (idle) {
         idle();
         const ScreenState& st = screen_state();
-        if (!st.keys.empty() || !st.clicks.empty() || (paced && !pending.empty()))
+        if (!st.keys.empty() || !st.clicks.empty() || (paced && !pending.empty()) || resized)
             return false;
     }
     ++exhausted_reads;

@@ -23,6 +23,7 @@ public:
     bool is_terminal() const override { return false; }
     void present(ScreenState& state) override;
     void request_size(uint16_t& cols, uint16_t& rows) override;
+    bool take_resize(uint16_t& cols, uint16_t& rows) override;
     void pump_input(uint32_t wait_ms) override;
     bool input_exhausted() const override;
     bool mouse_open() override;
@@ -56,6 +57,9 @@ public:
     // The largest size the pretend terminal accepts (a larger request keeps this much).
     uint16_t max_cols = 255;
     uint16_t max_rows = 255;
+    // A resize of the pretend terminal by its user, not yet taken by the program.
+    bool resized = false;
+    uint16_t resized_cols = 0, resized_rows = 0;
 };
 
 // The running headless backend, or null when another backend (or none) runs.

@@ -71,7 +71,9 @@ bool screen_start_terminal(const TerminalOptions& options)
     {
         ScreenLock lock;
         ScreenState& st = screen_state();
-        st.resize(std::max<uint16_t>(backend->term_cols(), 80), std::max<uint16_t>(backend->term_rows(), 25));
+        uint16_t cols = backend->term_cols(), rows = backend->term_rows();
+        screen_fit_size(cols, rows);
+        st.resize(cols, rows);
         st.cursor_col = st.cursor_row = 0;
         st.cursor_visible = true;
         st.cursor_insert = false;
@@ -135,6 +137,13 @@ uint16_t screen_rows()
     return screen_state().rows;
 }
 
+void screen_fit_size(uint16_t& cols, uint16_t& rows)
+{
+    cols = std::max<uint16_t>(cols, 80);
+    if (rows < 24)
+        rows = 25;
+}
+
 bool screen_request_size(uint16_t cols, uint16_t rows)
 {
     ScreenLock lock;
@@ -143,16 +152,37 @@ bool screen_request_size(uint16_t cols, uint16_t rows)
     rows = std::max<uint16_t>(rows, 25);
     if (st.backend)
         st.backend->request_size(cols, rows);
-    cols = std::max<uint16_t>(cols, 80);
-    rows = std::max<uint16_t>(rows, 25);
+    screen_fit_size(cols, rows);
     if (cols == st.cols && rows == st.rows)
         return false;
+    screen_adopt_size(cols, rows);
+    return true;
+}
+
+bool screen_resize_pending(uint16_t& cols, uint16_t& rows)
+{
+    ScreenLock lock;
+    ScreenState& st = screen_state();
+    if (!st.backend || !st.backend->take_resize(cols, rows))
+        return false;
+    screen_fit_size(cols, rows);
+    if (cols != st.cols || rows != st.rows)
+        return true;
+    // Back at the size in force: the terminal still needs every cell again.
+    st.backend->invalidate();
+    st.touched();
+    return false;
+}
+
+void screen_adopt_size(uint16_t cols, uint16_t rows)
+{
+    ScreenLock lock;
+    ScreenState& st = screen_state();
     st.resize(cols, rows);
     if (st.backend) {
         st.backend->invalidate();
         st.touched();
     }
-    return true;
 }
 
 Cell screen_get(int col, int row)

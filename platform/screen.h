@@ -54,9 +54,18 @@ void screen_present();
 // Sends every cell again at the next presentation (after a code page change).
 void screen_invalidate();
 
-// Asks the backend for a screen of cols by rows (at least 80 by 25) and keeps the size it
-// reports; the cell screen is cleared to that size. Returns true when the size changed.
+// Asks the backend for a screen of cols by rows (raised to 80 by 25) and keeps the size it
+// reports (see screen_fit_size); the cell screen is cleared to that size. Returns true
+// when the size changed.
 bool screen_request_size(uint16_t cols, uint16_t rows);
+// The screen size for a terminal of cols by rows: at least 80 columns; the terminal's rows
+// from 24 up, and 25 (the top part shown, with a note) for a terminal of fewer than 24.
+void screen_fit_size(uint16_t& cols, uint16_t& rows);
+// True when the user has resized the terminal so that the screen size ought to change;
+// cols and rows give the new screen size. Nothing changes until screen_adopt_size.
+bool screen_resize_pending(uint16_t& cols, uint16_t& rows);
+// Takes a new size without asking the terminal for it: the cell screen is cleared to it.
+void screen_adopt_size(uint16_t cols, uint16_t rows);
 
 // Starts the headless backend at cols by rows (tests); replaces a running backend.
 void screen_start_headless(uint16_t cols, uint16_t rows);

@@ -17,6 +17,9 @@ public:
     virtual void invalidate() {}
     // Asks for a new size; cols and rows come back as the size now in force.
     virtual void request_size(uint16_t& cols, uint16_t& rows) = 0;
+    // The terminal's size when the user has resized it since the last call (input waits
+    // end early when that happens); false when nothing has changed.
+    virtual bool take_resize(uint16_t&, uint16_t&) { return false; }
     virtual void bell() {}
     // Reads waiting input into the queues without blocking; with wait_ms > 0 waits up to
     // that long for input first (presenting before it waits).

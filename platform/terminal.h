@@ -27,6 +27,6 @@ struct TerminalOptions {
 };
 
 // Starts the terminal backend (replacing a running backend); the cell screen takes the
-// terminal's size raised to 80 by 25. Returns false, with nothing changed, when the
-// terminal cannot be used.
+// terminal's size as screen_fit_size gives it (80 by 24 at least, 80 by 25 below that).
+// Returns false, with nothing changed, when the terminal cannot be used.
 bool screen_start_terminal(const TerminalOptions& options = {});

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/line_ends.h"
 #include "platform/screen_state.h"
 #include "platform/teletype.h"
 #include "platform/terminal_restore.h"
@@ -297,6 +298,8 @@ void TerminalBackend::capture_start()
     r.saved_stderr = saved_stderr_;
     const int fd = capture_read_;
     capture_thread_ = std::thread([fd] {
+        // What the program prints is text written as lines: its LF ends the line.
+        LineEnds ends;
         char buffer[512];
         for (;;) {
             ssize_t n = read(fd, buffer, sizeof buffer);
@@ -304,7 +307,8 @@ void TerminalBackend::capture_start()
                 continue;
             if (n <= 0)
                 break;
-            teletype_write(buffer, static_cast<size_t>(n));
+            const std::string lines = ends.convert(buffer, static_cast<size_t>(n));
+            teletype_write(lines.data(), lines.size());
         }
     });
 }
@@ -531,6 +535,16 @@ void TerminalBackend::request_size(uint16_t& cols, uint16_t& rows)
     rows = term_rows_;
 }
 
+bool TerminalBackend::take_resize(uint16_t& cols, uint16_t& rows)
+{
+    if (!resized_)
+        return false;
+    resized_ = false;
+    cols = term_cols_;
+    rows = term_rows_;
+    return true;
+}
+
 void TerminalBackend::bell()
 {
     ScreenLock lock;
@@ -604,6 +618,9 @@ void TerminalBackend::pump_input(uint32_t wait_ms)
             read_size();
             apply_size();
             present(state);
+            // The wait ends so that the program adopts the new size at once.
+            resized_ = true;
+            return;
         }
         if (decoder_.partial() && clock_now_ms() - partial_since_ >= esc_delay_) {
             ScreenLock lock;

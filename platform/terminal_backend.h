@@ -35,6 +35,7 @@ public:
     void changed() override;
     void invalidate() override { full_ = true; }
     void request_size(uint16_t& cols, uint16_t& rows) override;
+    bool take_resize(uint16_t& cols, uint16_t& rows) override;
     void bell() override;
     void pump_input(uint32_t wait_ms) override;
     bool input_exhausted() const override { return input_closed_; }
@@ -78,6 +79,7 @@ private:
     std::vector<bool> pair_ready_;
     uint16_t term_cols_ = 80, term_rows_ = 25;
     bool full_ = true;
+    bool resized_ = false;  // the terminal changed size since take_resize last asked
     std::vector<Cell> shown_;
     uint16_t shown_cols_ = 0, shown_rows_ = 0;
     int cursor_shape_ = -1;   // last shape sent: -1 none, 0 underline, 1 block

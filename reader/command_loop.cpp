@@ -9,6 +9,7 @@
 #include "ui/help.h"
 #include "ui/message_box.h"
 #include "ui/screen.h"
+#include "ui/ui_resize.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -22,10 +23,14 @@ void open_mouse()
 
 }  // namespace
 
-int command_loop(MsgView& view)
+int command_loop(MsgView& view, uint16_t highest_seen)
 {
     int next_key = 0;
+    unsigned drawn_at = ui_resize_count();
     for (;;) {
+        // A resize followed while a command ran left the page at the old size.
+        if (drawn_at != ui_resize_count())
+            reader_redraw(view, highest_seen);
         view_indicator(view);
         if (!reader_notice.empty()) {
             status_box(reader_notice.c_str());
@@ -40,7 +45,15 @@ int command_loop(MsgView& view)
         open_mouse();
         help_set_topic(1, 6, "readkeys  ");
 
-        int key = next_key ? next_key : reader_wait_key();
+        int key = next_key;
+        if (!key) {
+            const ResizeRedraw redraw([&] {
+                reader_redraw(view, highest_seen);
+                return true;
+            });
+            key = reader_wait_key();
+        }
+        drawn_at = ui_resize_count();
         next_key = 0;
         // A box has been read once the next key comes; the page may be redrawn under it.
         status_close();

@@ -4,6 +4,7 @@
 #include "reader/msg_view.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,11 @@ void fix_origin_address(std::string_view text);
 // shown, else the key read_message returns without showing it.
 int prepare_message(MsgView& view, uint16_t& highest_seen);
 // The command loop on a shown message; returns the key for the reader loop, or
-// command_reprepare.
-int command_loop(MsgView& view);
+// command_reprepare. highest_seen is what the status line shows, for drawing it again.
+int command_loop(MsgView& view, uint16_t highest_seen);
+// The reader's screen drawn again at the present size (after a resize of the terminal):
+// the status line, the header, the page from its first line and the scroll indicator.
+void reader_redraw(MsgView& view, uint16_t highest_seen);
 // Waits for a key or a click of the reader (clicks by the mouse table, with key repeat
 // while button 1 stays down on a scroll position).
 int reader_wait_key();

@@ -15,7 +15,7 @@ namespace {
 
 void console_text(const std::string& text)
 {
-    console_write(text.data(), text.size());
+    console_write_lines(text.data(), text.size());
 }
 
 void set_key(HelpTopic& topic, const char* line)

@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "ui/mouse.h"
+#include "ui/ui_resize.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 int next_key()
 {
     for (;;) {
+        ui_follow_resize();
         const int code = input_key_take();
         if (code >= 0)
             return code;

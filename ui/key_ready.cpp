@@ -2,9 +2,11 @@
 
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "ui/ui_resize.h"
 
 bool key_ready()
 {
+    ui_follow_resize();
     if (input_key_ready())
         return true;
     clock_sleep_ms(0);

@@ -42,7 +42,7 @@ int run_child(const std::function<int()>& child, bool shell_banner)
     // The terminal goes to the child as the user's own, banner and all.
     screen_suspend();
     if (shell_banner) {
-        std::fputs("\033[0m\r`EXIT' to return...'\r\n", stdout);
+        std::fputs("\033[0m\rType exit to return...\r\n", stdout);
         std::fflush(stdout);
     }
     const int status = child();

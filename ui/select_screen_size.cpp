@@ -1,8 +1,10 @@
 #include "ui/help.h"
 #include "ui/lists.h"
+#include "ui/message_box.h"
 #include "ui/services.h"
 #include "ui/ui_state.h"
 
+#include <cstdio>
 #include <cstring>
 
 int select_screen_size()
@@ -22,5 +24,15 @@ int select_screen_size()
     const uint16_t* size = sizes[found - letters];
     if (size[0] == ui_state.cols && size[1] == ui_state.rows)
         return 0;
-    return ui_set_screen_size(size[0], size[1]) ? 1 : 0;
+    const bool changed = ui_set_screen_size(size[0], size[1]);
+    if (size[0] != ui_state.cols || size[1] != ui_state.rows) {
+        // A terminal may ignore the request (tmux does): the screen keeps the size the
+        // terminal has, and the user learns why nothing changed.
+        char text[64];
+        std::snprintf(text, sizeof text, " The terminal keeps %u x %u ", ui_state.cols, ui_state.rows);
+        error_box(text);
+        status_wait_any();
+        status_close();
+    }
+    return changed ? 1 : 0;
 }

@@ -68,13 +68,13 @@ struct UiState {
 extern UiState& ui_state;
 
 // Starts the terminal screen when standard input and output are terminals; the screen
-// size is the terminal's, raised to 80 by 25. False (no screen) otherwise: then console
+// size is the terminal's (80 by 24 at least, 80 by 25 below that). False (no screen) otherwise: then console
 // output goes to standard output, box texts to standard error, and key waits end as ESC.
 bool ui_start_terminal();
 // Starts the headless screen of the tests at cols by rows.
 void ui_start_headless(uint16_t cols, uint16_t rows);
 // Ends the screen (the terminal is restored).
 void ui_stop();
-// Asks for a screen of cols by rows and keeps the size the terminal reports (at least
-// 80 by 25). The screen is blank afterwards. Returns true when the size changed.
+// Asks for a screen of cols by rows (at least 80 by 25) and keeps the size the terminal
+// reports (24 rows when it keeps those). The screen is blank afterwards. Returns true when the size changed.
 bool ui_set_screen_size(uint16_t cols, uint16_t rows);

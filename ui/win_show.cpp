@@ -19,14 +19,5 @@ void win_show()
         for (int c = w->x + 1; c < w->x + w->width - 1; ++c)
             screen_put(c, r, blank);
     win_draw_frame();
-
-    // The shadow: the row below and the column to the right turn dark grey.
-    constexpr uint8_t shadow = 8;
-    const int below = w->y + w->height, right = w->x + w->width;
-    if (below < ui_state.rows)
-        for (int c = w->x + 1; c < w->x + w->width && c < ui_state.cols; ++c)
-            screen_put(c, below, Cell{screen_get(c, below).ch, shadow});
-    if (right < ui_state.cols)
-        for (int r = w->y + 1; r <= below && r < ui_state.rows; ++r)
-            screen_put(right, r, Cell{screen_get(right, r).ch, shadow});
+    win_draw_shadow(*w);
 }

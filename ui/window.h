@@ -44,6 +44,8 @@ void win_set_title(const char* title);
 void win_show();
 // Redraws the frame and title of the current window.
 void win_draw_frame();
+// Draws the shadow of a shown window: the row below and the column to its right.
+void win_draw_shadow(const Window& window);
 void win_close();
 // Closes a given window. One below the top is taken out without disturbing the windows
 // above it: their saved cells get what lay under it, the rest goes back on the screen.

@@ -1,10 +1,19 @@
 #include "uucode/b7d.h"
+#include "uucode/uu_text.h"
 
 int b7d_run(const std::vector<std::string>& args, std::FILE* in, std::FILE* msg)
 {
     if (args.empty()) {
         b7d_usage(msg);
         return 1;
+    }
+    if (args.size() == 1 && args[0] == "--help") {
+        b7d_usage(msg);
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::fprintf(msg, "b7d %.*s\n", static_cast<int>(uu_version.size()), uu_version.data());
+        return 0;
     }
     B7dRun run;
     run.msg = msg;

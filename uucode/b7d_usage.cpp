@@ -15,6 +15,6 @@ void b7d_usage(std::FILE* msg)
         "          -s dir: source directory (end with backslash)",
         "          -t dir: target directory (end with backslash)",
         "",
-        " OS:      For DOS or OS/2.",
+        " OS:      For Linux.",
     });
 }

@@ -8,7 +8,9 @@
 #include <vector>
 
 // The encoder's command line (without the program name): encoded text goes to files in the
-// current directory, or to out after "-"; messages go to err. Returns the exit status.
+// current directory, or to out after "-"; messages go to err. "--help" alone writes the
+// usage box and "--version" alone the name and version, both on out, with status 0.
+// Returns the exit status.
 int b7e_run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
 
 // The usage box, on err.

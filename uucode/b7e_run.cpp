@@ -1,4 +1,5 @@
 #include "uucode/b7e.h"
+#include "uucode/uu_text.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,14 @@ int b7e_run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err
     if (args.empty()) {
         b7e_usage(err);
         return 2;
+    }
+    if (args.size() == 1 && args[0] == "--help") {
+        b7e_usage(out);
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::fprintf(out, "b7e %.*s\n", static_cast<int>(uu_version.size()), uu_version.data());
+        return 0;
     }
     std::size_t next = 0;
     long limit = 0;

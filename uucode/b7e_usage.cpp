@@ -15,6 +15,6 @@ void b7e_usage(std::FILE* err)
         " -:       (following inputfile): write to standard",
         "          outfut.",
         "",
-        " OS:      For DOS or OS/2.",
+        " OS:      For Linux.",
     });
 }

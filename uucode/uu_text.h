@@ -9,5 +9,8 @@ inline constexpr std::string_view table_lines =
     " !\"#$%&'()*+,-./0123456789:;<=>?\n"
     "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_\n";
 
+// The version both programs answer --version with.
+inline constexpr std::string_view uu_version = "1.20";
+
 // Input bytes on a full data line.
 inline constexpr std::size_t line_bytes = 45;

@@ -12,8 +12,12 @@
 #include "ui/key_codes.h"
 #include "ui/lists.h"
 #include "ui/message_box.h"
+#include "ui/ui_resize.h"
+#include "ui/ui_state.h"
 #include "ui/window.h"
 #include "writer/header_editor.h"
+
+#include <algorithm>
 
 int16_t menu_choice = 1;
 
@@ -66,6 +70,15 @@ void main_menu()
                 win_close_window(menu);
             menu = nullptr;
         };
+        // A resize while the menu shows builds its screen for the new size; the windows
+        // over it are put back by the resize itself.
+        const ResizeRedraw redraw([&] {
+            if (!menu)
+                return false;
+            main_menu_backdrop();
+            menu->y = static_cast<uint16_t>(std::min(main_menu_top(), std::max(ui_state.rows - menu->height, 0)));
+            return true;
+        });
         if (menu_choice < 1 || menu_choice > line_count)
             menu_choice = 1;
         help_set_topic(0, 0, "mainmenu  ");

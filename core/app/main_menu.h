@@ -15,6 +15,9 @@ void main_menu();
 // The backdrop with the banner and the menu window with its 18 lines, msg_count counted
 // afresh. Returns the window (null when it could not be opened).
 Window* main_menu_open();
+// The backdrop and banner alone, and the row of the menu window's top for this screen.
+void main_menu_backdrop();
+int main_menu_top();
 
 // A newly chosen area: current_msg after its last-read pointer (1 for an area without
 // one, or with nothing new, whose pointer is then set to the count), the header read.

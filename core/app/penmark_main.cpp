@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/lmr.h"
 #include "core/app/startup.h"
+#include "platform/clock.h"
 #include "platform/input_park.h"
 #include "platform/process_raise_file_limit.h"
 #include "platform/file_info.h"
@@ -96,10 +97,14 @@ int penmark_main(int argc, char** argv)
     msg_count = area_files(current_area);
     lmr_load();
     console_printf("\r\nLoading areas...");
-    if (config.areas_bb2)
-        areas_load_bb2();
-    else
-        areas_load_krn();
+    if (!(config.areas_bb2 ? areas_load_bb2() : areas_load_krn())) {
+        // Starting without areas is allowed, but not in silence; the pause lets the line
+        // be read before the main menu covers it.
+        console_printf("\r\nArea file %s not found in %s, on PATH or on KPATH",
+                       config.msgareas_file.c_str(), msg_path.empty() ? "the current directory" : msg_path.c_str());
+        if (full_screen)
+            clock_sleep_ms(2000);
+    }
 
     area_placeholder = AreaRecord();
     area_placeholder.name = "Unknown";

@@ -11,6 +11,10 @@ void startup_config_names(int argc, char** argv, std::string& file_name, std::st
         file_name = env_get("PENMCFG").value_or("");
     if (app_name.empty())
         app_name = env_get("PENMAPP").value_or("");
-    if (file_name.empty())
+    // Found nowhere, the name stays, so that the refusal to open it can name it.
+    if (file_name.empty()) {
         file_name = find_on_path("PENMARK.CFG");
+        if (file_name.empty())
+            file_name = "PENMARK.CFG";
+    }
 }

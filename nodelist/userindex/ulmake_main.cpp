@@ -48,7 +48,7 @@ private:
 int ulmake_main(const std::string& dir)
 {
     say("\n\nUsage: ULMAKE\n\nIndexes FIDOUSER.LST (to FIDOUSER.IDX) for use with Korrin-OS/2 and "
-        "Penmark OS/2.\nFIDOUSER.LST must be in the default directory.\n");
+        "Penmark for Linux.\nFIDOUSER.LST must be in the default directory.\n");
 
     const std::string list_name = dir + user_list_name;
     const std::string index_name = dir + user_index_name;

@@ -104,13 +104,6 @@ TEST_F(BaseCheckTest, EachKindOfDamageIsFound)
              patch_header(d, 2, [first](MsgHeader& h) { h.text_offset = first + 3; });
          },
          "text starts inside the text of message 1"},
-        {"no final CR", [](const TempDir& d) {
-             const MsgHeader h = board_read_header(d, 1, 3);
-             std::string text = read_file(d.file("KTEXT.001"));
-             text[h.text_offset + h.text_length - 2] = '.';  // the final CR
-             write_file(d.file("KTEXT.001"), text);
-         },
-         "text does not end with CR"},
         {"no NUL", [](const TempDir& d) {
              const MsgHeader h = board_read_header(d, 1, 3);
              std::string text = read_file(d.file("KTEXT.001"));

@@ -8,6 +8,7 @@
 #include "core/app/main_menu.h"
 #include "core/app/startup.h"
 #include "platform/clock.h"
+#include "platform/headless.h"
 #include "reader/selection.h"
 #include "support/board.h"
 #include "support/headless_screen.h"
@@ -71,9 +72,9 @@ protected:
         EXPECT_EQ(screen.ch(0, ui_state.rows - 1), 0xB0) << "backdrop";
         EXPECT_EQ(screen.ch(5, menu_top() + 3), 0xB0);
         EXPECT_NE(title.find(" Main Menu "), std::string::npos) << title;
-        ASSERT_NE(banner.find("OS/2"), std::string::npos) << banner;
+        ASSERT_NE(banner.find("Linux"), std::string::npos) << banner;
         EXPECT_NE(banner.find("1.20"), std::string::npos) << banner;
-        EXPECT_EQ(screen.attr(static_cast<int>(banner.find("OS/2")), 0), 0x70);
+        EXPECT_EQ(screen.attr(static_cast<int>(banner.find("Linux")), 0), 0x70);
         EXPECT_EQ(frame_attr, 0x01);
         EXPECT_EQ(bar_attr, 0x17);
         EXPECT_EQ(text_attr, 0x0B);
@@ -95,12 +96,63 @@ protected:
     MainMenuWideTest() : MainMenuTest(132, 50) {}
 };
 
+class MainMenuShortTest : public MainMenuTest {
+protected:
+    MainMenuShortTest() : MainMenuTest(80, 24) {}
+};
+
 TEST_F(MainMenuTest, Layout) { check_layout(); }
 
 TEST_F(MainMenuWideTest, Layout)
 {
     EXPECT_EQ(menu_top(), 14);
     check_layout();
+}
+
+TEST_F(MainMenuShortTest, LayoutOn24Rows)
+{
+    EXPECT_EQ(menu_top(), 1);
+    check_layout();
+}
+
+TEST_F(MainMenuWideTest, ResizeBuildsTheMenuForTheNewSize)
+{
+    // 132x50 to 80x25 and back while the menu waits: the menu sits where the new size
+    // puts it, every line showing, on a backdrop that fills the new screen.
+    struct Seen {
+        uint16_t cols = 0, rows = 0;
+        std::string quit, last, banner;
+        uint8_t corner = 0;
+    } small, wide;
+    auto look = [&](Seen& seen) {
+        seen.cols = ui_state.cols;
+        seen.rows = ui_state.rows;
+        seen.quit = line(10);
+        seen.last = line(18);
+        seen.banner = screen.text(0);
+        seen.corner = screen.ch(ui_state.cols - 1, ui_state.rows - 1);
+    };
+    screen.then([&] { headless_resize(80, 25); });
+    screen.then([&] {
+        look(small);
+        headless_resize(132, 50);
+    });
+    screen.then([&] {
+        look(wide);
+        screen.keys({key_esc});
+    });
+    main_menu();
+    EXPECT_EQ(small.cols, 80);
+    EXPECT_EQ(small.rows, 25);
+    EXPECT_EQ(small.quit, padded("[Q]uit/Save LMR pointers (or ESC)"));
+    EXPECT_EQ(small.last, padded("[O]ther junk"));
+    EXPECT_EQ(small.banner.size(), 80u);
+    EXPECT_NE(small.banner.find("Penmark for Linux"), std::string::npos);
+    EXPECT_EQ(small.corner, 0xB0);
+    EXPECT_EQ(wide.rows, 50);
+    EXPECT_EQ(wide.quit, padded("[Q]uit/Save LMR pointers (or ESC)")) << "menu back at row 14";
+    EXPECT_EQ(wide.corner, 0xB0);
+    EXPECT_EQ(screen.text(0).find("Penmark"), small.banner.find("Penmark") + 26) << "banner centred on 132";
 }
 
 TEST_F(MainMenuTest, LongAndDefaultMessagePaths)

@@ -39,11 +39,21 @@ TEST(PenmarkRun, MissingConfigurationGivesStatus3)
     ProgramRun run = run_program(penmark, {}, dir.path(), clean_env());
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(contains(run.err, " Can't open ctl file ")) << run.err;
-    EXPECT_TRUE(contains(run.out, "Version KPen-OS/2 1.20")) << run.out;
+    EXPECT_TRUE(contains(run.out, "Version KPen-Linux 1.20")) << run.out;
+    // The console line names the file and where it was looked for.
+    EXPECT_TRUE(contains(run.out, "\r\nCan't open ctl file PENMARK.CFG: not in the current directory (" + dir.path() +
+                                      "), on PATH or on KPATH\r\n"))
+        << run.out;
 
     run = run_program(penmark, {"NOSUCH.CFG"}, dir.path(), clean_env());
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(contains(run.err, " Can't open ctl file ")) << run.err;
+    EXPECT_TRUE(contains(run.out, "Can't open ctl file NOSUCH.CFG: not in the current directory")) << run.out;
+
+    // A name with a directory is not searched for.
+    run = run_program(penmark, {dir.file("conf/PENMARK.CFG")}, dir.path(), clean_env());
+    EXPECT_EQ(run.status, 3);
+    EXPECT_TRUE(contains(run.out, "\r\nCan't open ctl file " + dir.file("conf/PENMARK.CFG") + "\r\n")) << run.out;
 }
 
 TEST(PenmarkRun, UnmatchedApplicationGivesStatus3)
@@ -82,6 +92,7 @@ TEST(PenmarkRun, WithoutTerminalEndsWithStatus1AndWritesNothing)
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(ends_with(run.err, needs_terminal)) << run.err;
     EXPECT_TRUE(contains(run.out, "\r\nLoading areas...")) << run.out;
+    EXPECT_FALSE(contains(run.out, "Area file")) << run.out;
     EXPECT_EQ(dir.read("LASTREAD.BBS"), "") << "no pointers written";
 
     // The unattended modes run to their end instead.
@@ -91,6 +102,28 @@ TEST(PenmarkRun, WithoutTerminalEndsWithStatus1AndWritesNothing)
         EXPECT_EQ(run.status, 0) << mode;
         EXPECT_FALSE(contains(run.err, needs_terminal)) << run.err;
         EXPECT_EQ(dir.read("LASTREAD.BBS"), "");
+    }
+}
+
+TEST(PenmarkRun, MissingAreaFileIsNamedAndStartGoesOn)
+{
+    TempDir dir;
+    struct AreaCase {
+        const char* config;
+        const char* line;
+    };
+    const AreaCase cases[] = {
+        {"ALIAS John\nUSERNUMBER 2\n", "\r\nArea file MSGAREAS.BB2 not found in the current directory, on PATH or on KPATH"},
+        {"ALIAS John\nUSERNUMBER 2\nTOTALAREAS 10\nPATH base/\n",
+         "\r\nArea file MSGAREAS.KRN not found in base/, on PATH or on KPATH"},
+        {"ALIAS John\nUSERNUMBER 2\nMSGAREAS AREAS.LST\n", "Area file AREAS.LST not found"},
+    };
+    for (const AreaCase& c : cases) {
+        dir.write("PENMARK.CFG", c.config);
+        ProgramRun run = run_program(penmark, {}, dir.path(), clean_env());
+        EXPECT_EQ(run.status, 1) << c.config;
+        EXPECT_TRUE(contains(run.out, c.line)) << run.out;
+        EXPECT_TRUE(ends_with(run.err, needs_terminal)) << "start goes on past the areas: " << run.err;
     }
 }
 

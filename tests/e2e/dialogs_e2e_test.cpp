@@ -85,7 +85,7 @@ TEST_P(DialogsE2e, ShellEscapeHandsTheTerminalOverAndBack)
     const std::vector<std::string> before = without_last(t.capture());
 
     t.send_keys("M-j");
-    ASSERT_TRUE(t.wait_for("`EXIT' to return...'")) << t.capture_text();
+    ASSERT_TRUE(t.wait_for("Type exit to return...")) << t.capture_text();
     EXPECT_TRUE(t.wait_gone("DIALOGS READY"));
     t.send_literal("echo hi-$((6*7))");
     t.send_keys("Enter");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,31 @@ TEST(StartupInATerminal, MissingConfigurationShowsItsBoxAndEndsWithStatus3)
     ASSERT_TRUE(tmux.wait_for("Can't open ctl file")) << tmux.capture_text();
     tmux.send_keys("Enter");
     ASSERT_TRUE(tmux.wait_for("status=3")) << tmux.capture_text();
+}
+
+TEST(StartupInATerminal, EmptyDirectoryLeavesTheFileAndTheSearchPlacesOnTheTerminal)
+{
+    TempDir dir;
+    TmuxSession tmux("sh -c 'cd \"" + dir.path() + "\" && env -u PENMCFG -u PENMAPP -u KPATH \"" PM_BIN_DIR
+                     "/penmark\"; echo status=$?; sleep 60'",
+                     80, 25);
+    ASSERT_TRUE(tmux.wait_for("Can't open ctl file")) << tmux.capture_text();
+    tmux.send_keys("Enter");
+    ASSERT_TRUE(tmux.wait_for("status=3")) << tmux.capture_text();
+    // Every console line starts at column 1, the last one naming the file and where it
+    // was looked for.
+    const std::vector<std::string> screen = tmux.capture();
+    auto line_starting = [&](const std::string& text) {
+        for (const std::string& line : screen)
+            if (line.rfind(text, 0) == 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(line_starting("Version KPen-Linux 1.20")) << tmux.capture_text();
+    EXPECT_TRUE(line_starting("Help file not found.")) << tmux.capture_text();
+    EXPECT_TRUE(line_starting("Can't open ctl file PENMARK.CFG: not in the current directory (")) << tmux.capture_text();
+    EXPECT_NE(tmux.capture_text().find("on PATH or on KPATH"), std::string::npos) << tmux.capture_text();
+    EXPECT_TRUE(line_starting("status=3"));
 }
 
 }  // namespace

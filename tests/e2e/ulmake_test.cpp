@@ -26,9 +26,9 @@ TEST(UlmakeInATerminal, IndexesThenFindsTheIndexCurrent)
 
     {
         const std::string screen = ulmake_screen(dir.path());
-        // The usage line is 81 characters long: the terminal wraps its full stop.
+        // The usage line is 86 characters long: the terminal wraps its last word.
         EXPECT_NE(screen.find("Usage: ULMAKE\n\nIndexes FIDOUSER.LST (to FIDOUSER.IDX) for use with "
-                              "Korrin-OS/2 and Penmark OS/2\n.\nFIDOUSER.LST must be in the default directory."),
+                              "Korrin-OS/2 and Penmark for\nLinux.\nFIDOUSER.LST must be in the default directory."),
                   std::string::npos)
             << screen;
         // The count is rewritten in place: the last one stays on its line.

@@ -226,7 +226,7 @@ struct UlMake : ::testing::Test {
 
 const std::string usage =
     "\n\nUsage: ULMAKE\n\nIndexes FIDOUSER.LST (to FIDOUSER.IDX) for use with Korrin-OS/2 and "
-    "Penmark OS/2.\nFIDOUSER.LST must be in the default directory.\n";
+    "Penmark for Linux.\nFIDOUSER.LST must be in the default directory.\n";
 
 TEST_F(UlMake, MissingOrUnreadableList)
 {

@@ -1,6 +1,7 @@
 // The teletype on the headless screen: control characters, wrap and scroll, ANSI escapes.
 #include "platform/console_write.h"
 #include "platform/headless.h"
+#include "platform/line_ends.h"
 #include "platform/teletype.h"
 #include "support/headless_screen.h"
 
@@ -39,6 +40,22 @@ TEST_F(TeletypeTest, LineFeedKeepsTheColumnAndCarriageReturnGoesHome)
     out("ab\ncd\rX");
     EXPECT_EQ(screen.text(0, 0, 2), "ab");
     EXPECT_EQ(screen.text(0, 1, 4), "X cd");
+}
+
+TEST_F(TeletypeTest, TextWrittenAsLinesStartsEachLineAtColumn1)
+{
+    // The start-up line, then the help loader's complaint written as lines.
+    out("Version KPen-Linux 1.20");
+    const std::string said = "\nHelp file not found.\n";
+    console_write_lines(said.data(), said.size());
+    EXPECT_EQ(screen.text(0, 1, 20), "Help file not found.");
+    EXPECT_EQ(cursor(), std::make_pair(0, 2));
+
+    // CR LF stays one line end, also when a piece ends between the two.
+    LineEnds ends;
+    EXPECT_EQ(ends.convert("a\r\nb\n", 5), "a\r\nb\r\n");
+    EXPECT_EQ(ends.convert("c\r", 2), "c\r");
+    EXPECT_EQ(ends.convert("\nd\n\n", 4), "\nd\r\n\r\n");
 }
 
 TEST_F(TeletypeTest, BackspaceTabAndBell)

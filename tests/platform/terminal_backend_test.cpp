@@ -134,6 +134,17 @@ TEST_F(TerminalBackendTest, SmallTerminalShowsTheTopLeftPartAndSaysSo)
     EXPECT_NE(output().find("smaller than the 80x25 screen"), std::string::npos);
 }
 
+TEST_F(TerminalBackendTest, TerminalOf24RowsIsUsedWhole)
+{
+    // xterm, GNOME Terminal, PuTTY and tmux start at 80x24: the screen takes all of it.
+    start(80, 24);
+    EXPECT_EQ(screen_cols(), 80);
+    EXPECT_EQ(screen_rows(), 24);
+    screen_put(0, 23, Cell{'Z', 7});
+    screen_present();
+    EXPECT_EQ(output().find("smaller than"), std::string::npos);
+}
+
 TEST_F(TerminalBackendTest, SizeRequestKeepsWhatTheTerminalReports)
 {
     start();

@@ -204,4 +204,35 @@ TEST_F(WideDisplay, PagesAndTheFlagRowFollowTheScreenSize)
                   }});
 }
 
+TEST_F(WideDisplay, ResizeWhileReadingRedrawsTheMessageAtTheNewSize)
+{
+    store(1, {{lines_text(1, 120)}, {lines_text(1, 3)}});
+    std::string status;
+    read_from(1, {[&] {
+                      status = screen.text(49).substr(0, 61);
+                      screen.keys({key_pgdn});  // lines 45 .. 88 on the page
+                  },
+                  [&] { headless_resize(80, 25); },
+                  [&] {
+                      EXPECT_EQ(screen_cols(), 80);
+                      EXPECT_EQ(row(5), "Line 45") << "the page from its first line";
+                      EXPECT_EQ(row(23), "Line 63") << "19 text rows now";
+                      EXPECT_EQ(screen.text(24).substr(0, 61), status) << "the status line as it was";
+                      EXPECT_EQ(screen.ch(79, 24), '>');
+                      EXPECT_EQ(indicator(), "MORE");
+                      EXPECT_EQ(screen.text(0).substr(0, 14), "Fm: Joe Sender");
+                      screen.keys({key_pgdn});
+                  },
+                  [&] {
+                      EXPECT_EQ(row(5), "Line 64") << "paging goes on at the new size";
+                      headless_resize(132, 50);
+                  },
+                  [&] {
+                      EXPECT_EQ(row(5), "Line 64");
+                      EXPECT_EQ(row(48), "Line 107");
+                      EXPECT_EQ(screen.ch(131, 49), '>');
+                      EXPECT_EQ(screen.ch(79, 24), ' ') << "nothing left of the small status line";
+                  }});
+}
+
 }  // namespace

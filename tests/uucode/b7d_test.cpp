@@ -401,6 +401,14 @@ TEST_F(B7d, StatusesOfTheFailureTable)
                                "-t dir: target directory (end with backslash)"})
         EXPECT_NE(usage.out.find(option), std::string::npos) << option;
     EXPECT_EQ(run_b7d({"in", "extra"}).out, usage.out);
+    EXPECT_NE(usage.out.find("OS:      For Linux."), std::string::npos);
+
+    const RunResult help = run_b7d({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, usage.out);
+    const RunResult version = run_b7d({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "b7d 1.20\n");
 }
 
 }

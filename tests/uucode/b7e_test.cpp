@@ -224,7 +224,7 @@ TEST_F(B7e, UsageAndFailureStatuses)
     EXPECT_NE(usage.err.find("Usage:   b7e [-n] inputfile [-]"), std::string::npos);
     EXPECT_NE(usage.err.find("Purpose: Translate a binary file to seven-bit ASCII."), std::string::npos);
     EXPECT_NE(usage.err.find("(try n=300).  Large files will be split."), std::string::npos);
-    EXPECT_NE(usage.err.find("OS:      For DOS or OS/2."), std::string::npos);
+    EXPECT_NE(usage.err.find("OS:      For Linux."), std::string::npos);
 
     dir.write("in", "x");
     struct Case {
@@ -251,6 +251,20 @@ TEST_F(B7e, UsageAndFailureStatuses)
     RunResult blocked = run_b7e({"in"});
     EXPECT_EQ(blocked.status, 1);
     EXPECT_EQ(blocked.err, "Cannot open in.b7e\n");
+}
+
+TEST_F(B7e, HelpAndVersionAnswerOnStandardOutputWithStatus0)
+{
+    const RunResult usage = run_b7e({});
+    const RunResult help = run_b7e({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, usage.err);
+    EXPECT_EQ(help.err, "");
+    const RunResult version = run_b7e({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "b7e 1.20\n");
+    // Only alone: with an input file the word is the line-limit option gone wrong.
+    EXPECT_EQ(run_b7e({"--help", "in"}).err, "Wrong file length arg.\n");
 }
 
 TEST_F(B7e, NeverTruncatesItsOwnInput)

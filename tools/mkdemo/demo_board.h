@@ -1,7 +1,7 @@
 #pragma once
 // The demo board: a configuration, an area file and a few hundred messages of the kinds a
 // sysop meets (netmail with its address kludges, echomail with quotes, tear and origin
-// lines, SEEN-BY and PATH, a local board).
+// lines, SEEN-BY and PATH, a local board, ANSI art and caret codes).
 #include "base/msg_header.h"
 
 #include <cstdint>
@@ -32,6 +32,14 @@ std::vector<DemoMessage> demo_messages(const DemoArea& area, uint32_t seed);
 // enciphered by the ENCRYPTX method with the key demo_crypt_key (its subject says so).
 std::vector<DemoMessage> demo_codec_messages(const DemoArea& area);
 inline constexpr const char* demo_crypt_key = "demo";
+
+// The messages of the ANSI area (escape sequences and block graphics, shown through the
+// teletype) and of the MCI area (caret codes expanded for the reader).
+std::vector<DemoMessage> demo_ansi_messages();
+std::vector<DemoMessage> demo_mci_messages();
+
+// The first line of the demo board's PENMARK.CFG, by which mkdemo knows a board of its own.
+inline constexpr const char* demo_config_mark = "; Penmark configuration of the demo board";
 
 // Writes PENMARK.CFG and MSGAREAS.BB2 into dir.
 bool demo_write_config(const std::string& dir, const std::vector<DemoArea>& areas);

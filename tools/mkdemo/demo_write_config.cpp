@@ -5,7 +5,7 @@
 bool demo_write_config(const std::string& dir, const std::vector<DemoArea>& areas)
 {
     std::ofstream cfg(dir + "/PENMARK.CFG", std::ios::binary | std::ios::trunc);
-    cfg << "; Penmark configuration of the demo board\r\n"
+    cfg << demo_config_mark << "\r\n"
            "ALIAS Sysop Demo\r\n"
            "ALIAS The Sysop\r\n"
            "USERNUMBER 1\r\n"
@@ -24,7 +24,7 @@ bool demo_write_config(const std::string& dir, const std::vector<DemoArea>& area
         // 18 description, 21 the user name for the area.
         bb2 << a.tag << ",0,7,0,0,0,1,0,0,0,999,999,0,0," << a.bb2_attributes
             << ",2:250/101.0," << a.number << "," << a.description << ",,,"
-            << (a.kind == DemoArea::local ? "The Sysop" : "Sysop Demo") << "\r\n";
+            << (a.tag == "LOCAL" ? "The Sysop" : "Sysop Demo") << "\r\n";
     }
     return static_cast<bool>(cfg) && static_cast<bool>(bb2);
 }

@@ -1,8 +1,25 @@
-// mkdemo DIR: makes the demo board in DIR (created when missing; old base files replaced).
+// mkdemo DIR: makes the demo board afresh in DIR: created when missing; a demo board made
+// there before is removed whole (last-read pointers, twit lists and everything the program
+// left there); a directory holding anything else is refused.
 #include "tools/mkdemo/demo_board.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// The first line mkdemo writes into PENMARK.CFG marks a directory as a demo board.
+bool is_demo_board(const std::filesystem::path& dir)
+{
+    std::ifstream cfg(dir / "PENMARK.CFG", std::ios::binary);
+    std::string first;
+    std::getline(cfg, first);
+    return first.rfind(demo_config_mark, 0) == 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -12,6 +29,19 @@ int main(int argc, char** argv)
     }
     const std::string dir = argv[1];
     std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec) && !std::filesystem::is_empty(dir, ec)) {
+        if (!is_demo_board(dir)) {
+            std::fprintf(stderr, "mkdemo: %s holds files that are not a demo board; give an empty directory\n",
+                         dir.c_str());
+            return 1;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+            std::filesystem::remove_all(entry.path(), ec);
+        if (ec) {
+            std::fprintf(stderr, "mkdemo: cannot empty %s: %s\n", dir.c_str(), ec.message().c_str());
+            return 1;
+        }
+    }
     std::filesystem::create_directories(dir, ec);
     if (ec) {
         std::fprintf(stderr, "mkdemo: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
@@ -29,6 +59,10 @@ int main(int argc, char** argv)
             std::vector<DemoMessage> codec = demo_codec_messages(area);
             messages.insert(messages.end(), codec.begin(), codec.end());
         }
+        if (area.bb2_attributes & 2)
+            messages = demo_ansi_messages();
+        if (area.bb2_attributes & 64)
+            messages = demo_mci_messages();
         if (!demo_write_area(dir, area, messages)) {
             std::fprintf(stderr, "mkdemo: cannot write area %u\n", area.number);
             return 1;
