@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct CharsetId;
+
 // One configured network address; domain at most 36 characters.
 struct NodeAddress {
     uint16_t zone = 0;
@@ -80,6 +82,8 @@ struct Config {
     std::optional<std::string> use_root_name;            // USEROOTNAME, <= 73
     bool monochrome = false;                             // MONOCHROME
     std::string tear_line = "--- KPen-OS/2 1.20";        // TEAR, <= 31
+    bool utf8_guess = true;                              // NOUTF8GUESS clears it
+    const CharsetId* charset = nullptr;                  // CHARSET: the set of new messages
 };
 
 extern Config& config;

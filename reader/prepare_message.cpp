@@ -81,6 +81,7 @@ int prepare_message(MsgView& view, uint16_t& highest_seen)
     if (!show_kludges)
         strip_seen_by(view.text);
     trim_trailing_cr(view.text);
+    view.utf8 = text_to_unicode(view.text);
 
     // A key typed ahead that moves on is taken at once, without showing the page.
     if (key_ready()) {

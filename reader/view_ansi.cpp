@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "platform/console_write.h"
 #include "platform/screen.h"
+#include "platform/utf8.h"
 #include "reader/message_display.h"
 #include "reader/reader_state.h"
 #include "ui/key_get.h"
@@ -27,7 +28,8 @@ bool keep_going()
 void view_ansi(const MsgView& view)
 {
     screen_set_cursor(0, 5);
-    const std::string& text = view.text;
+    // The teletype writes bytes of the code page: a UTF-8 text is mapped into it.
+    const std::string text = view.utf8 ? utf8_to_codepage(view.text) : view.text;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\x01' && !show_kludges && (i == 0 || text[i - 1] == '\r')) {
             const size_t cr = text.find('\r', i);

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/console_write.h"
 #include "platform/screen.h"
+#include "platform/utf8.h"
 #include "reader/message_display.h"
 #include "reader/reader_state.h"
 #include "ui/screen.h"
@@ -44,19 +45,24 @@ bool class_colors(const std::string& line, int& fore, int& back)
 
 }  // namespace
 
-void view_put_line(const std::string& line, const std::string& expanded, bool translated, int row)
+void view_put_line(const std::string& line, const std::string& expanded, bool translated, int row, bool utf8)
 {
     int fore = config.text_fore, back = config.text_back;
     const bool colored = class_colors(line, fore, back);
     if (!translated && !slow_output) {
-        scr_puts_attr(1, row, line.c_str(), (back << 4 | fore) & 0xFF);
+        const int attr = (back << 4 | fore) & 0xFF;
+        if (utf8)
+            screen_put_utf8(0, row - 1, line, static_cast<uint8_t>(attr), screen_cols());
+        else
+            scr_puts_attr(1, row, line.c_str(), attr);
         return;
     }
     // Through the teletype, so that the escape sequences of the caret codes act.
     screen_set_cursor(0, row - 1);
     if (translated && colored)
         tty(ansi_color_seq(fore, back));
-    const std::string& out = translated ? expanded : line;
+    // The teletype writes bytes of the code page: a UTF-8 line is mapped into it.
+    const std::string out = utf8 ? utf8_to_codepage(translated ? expanded : line) : translated ? expanded : line;
     if (slow_output) {
         for (char c : out) {
             console_write(&c, 1);
