@@ -438,7 +438,10 @@ void TerminalBackend::present(ScreenState& state)
         for (int c = 0; c < vis_cols; ++c) {
             const size_t i = static_cast<size_t>(r) * cols + c;
             Cell cell = state.cells[i];
-            const bool changed = full_ || redraw_next || !(shown_[i] == cell);
+            // A wide character whose right half is being covered is drawn again narrow.
+            const bool tail_goes = c + 1 < vis_cols && shown_[i + 1].glyph == cell_wide_tail &&
+                                   state.cells[i + 1].glyph != cell_wide_tail;
+            const bool changed = full_ || redraw_next || tail_goes || !(shown_[i] == cell);
             redraw_next = false;
             // A wide character takes its cell and the next, which holds its right half;
             // the pair is drawn as one. A half without its other half is drawn as the

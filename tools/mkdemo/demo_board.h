@@ -33,6 +33,10 @@ std::vector<DemoMessage> demo_messages(const DemoArea& area, uint32_t seed);
 std::vector<DemoMessage> demo_codec_messages(const DemoArea& area);
 inline constexpr const char* demo_crypt_key = "demo";
 
+// Three messages written in other character sets (UTF-8, CP866, LATIN-1), each with its
+// CHRS kludge, for the end of an echo area.
+std::vector<DemoMessage> demo_charset_messages();
+
 // Writes PENMARK.CFG and MSGAREAS.BB2 into dir.
 bool demo_write_config(const std::string& dir, const std::vector<DemoArea>& areas);
 

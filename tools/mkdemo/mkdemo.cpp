@@ -29,6 +29,10 @@ int main(int argc, char** argv)
             std::vector<DemoMessage> codec = demo_codec_messages(area);
             messages.insert(messages.end(), codec.begin(), codec.end());
         }
+        if (area.tag == "FN_SYSOP") {
+            std::vector<DemoMessage> sets = demo_charset_messages();
+            messages.insert(messages.end(), sets.begin(), sets.end());
+        }
         if (!demo_write_area(dir, area, messages)) {
             std::fprintf(stderr, "mkdemo: cannot write area %u\n", area.number);
             return 1;
