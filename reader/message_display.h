@@ -7,8 +7,14 @@
 #include <string>
 #include <string_view>
 
+struct CharsetId;
+
 // Rows 1 to 4 of the header block of current_header and, unless top_only, the flag row 5.
 void draw_header(bool top_only);
+
+// Writes From, To and Subject of the header block again in header_charset, over what
+// draw_header wrote; nothing when header_charset is null.
+void draw_header_names();
 
 // "Std->[...]  Extra->[...]": one letter per set bit of attr and attr2 of current_header.
 std::string attr_string();
@@ -30,6 +36,8 @@ void wrap_next_line(int width, bool show, const char*& cursor, std::string& line
 // NOUTF8GUESS is set, UTF-8 when it is valid UTF-8 with a multi-byte character. True when
 // it was turned; a text of the code page (or ASCII, or of an unknown set) stays as it is.
 bool text_to_unicode(std::string& text);
+// The same, with the set it was in (null when the text stays as it is).
+bool text_to_unicode(std::string& text, const CharsetId*& set);
 
 // A line with caret codes (areas with the MCI attribute) expanded into its display form,
 // escape sequences included; at most 220 characters, ending in CR LF.

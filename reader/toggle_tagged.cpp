@@ -9,4 +9,5 @@ void toggle_tagged()
     current_header.attr2 ^= attr2_tagged;
     msg_write_header();
     draw_header(false);
+    draw_header_names();
 }

@@ -75,6 +75,28 @@ TEST_F(CharsetDisplay, CellsHoldOnlyWhatTheCodePageLacks)
               }});
 }
 
+TEST_F(CharsetDisplay, HeaderNamesAndSubjectInTheMessagesSet)
+{
+    TestMsg cp866{"\x01" "CHRS: CP866 2\rtext\r", "\x88\xa2\xa0\xad", "Sysop Person", "\x8f\xe0\xa8\xa2\xa5\xe2"};
+    TestMsg utf8{"Grüß\r", "Jürgen", "All", "Grüße"};
+    TestMsg plain{"\x01" "CHRS: UTF-8 4\rGrüß\r", "J\x81rgen", "All", "Hello"};
+    store(1, {cp866, utf8, plain});
+    read_from(1, {[&] {
+                      EXPECT_EQ(shown(screen, 0).find("Fm: Иван     "), 0u);
+                      EXPECT_EQ(screen.attr(4, 0), screen.attr(0, 0)) << "the personal colours stay";
+                      EXPECT_EQ(shown(screen, 1), "Subj:  Привет");
+                      screen.keys({key_right});
+                  },
+                  [&] {
+                      EXPECT_EQ(shown(screen, 0).find("Fm: Jürgen   "), 0u);
+                      EXPECT_EQ(shown(screen, 1), "Subj:  Grüße");
+                      screen.keys({key_right});
+                  },
+                  [&] {
+                      EXPECT_EQ(shown(screen, 0).find("Fm: Jürgen   "), 0u) << "a code-page name stays as typed";
+                  }});
+}
+
 TEST_F(CharsetDisplay, TheGuessCanBeTurnedOff)
 {
     config.utf8_guess = false;
