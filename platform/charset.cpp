@@ -146,6 +146,14 @@ int glyph_columns(char32_t ch)
     return w < 0 ? 1 : w;
 }
 
+size_t utf8_columns(std::string_view text)
+{
+    size_t columns = 0;
+    for (size_t i = 0; i < text.size();)
+        columns += static_cast<size_t>(glyph_columns(utf8_next(text, i)));
+    return columns;
+}
+
 char ascii_lookalike(char32_t ch)
 {
     if (ch < 0x80)

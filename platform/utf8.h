@@ -17,6 +17,3 @@ void utf8_append(std::string& out, char32_t ch);
 bool utf8_with_multibyte(std::string_view text);
 // The text with every byte outside a well-formed sequence replaced by U+FFFD.
 std::string utf8_sanitise(std::string_view text);
-// UTF-8 text in bytes of the active code page, each character by codepage_map (combining
-// marks dropped): for output that has cells of the code page only (the teletype).
-std::string utf8_to_codepage(std::string_view text);

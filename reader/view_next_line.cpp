@@ -1,7 +1,7 @@
 #include "reader/msg_view.h"
 
 #include "core/area_record.h"
-#include "platform/utf8.h"
+#include "platform/charset.h"
 #include "reader/message_display.h"
 #include "reader/reader_state.h"
 #include "ui/ui_state.h"
@@ -14,8 +14,8 @@ uint32_t view_next_line(MsgView& view, std::string& line, std::string& expanded,
     if (current_area_rec && (current_area_rec->attributes & area_mci) && line.find('^') != std::string::npos) {
         expanded = expand_caret_codes(line);
         translated = true;
-        // The teletype shows a UTF-8 line one code-page byte per character.
-        const size_t shown = view.utf8 ? utf8_to_codepage(expanded).size() : expanded.size();
+        // The teletype puts a UTF-8 line into cells by characters, not bytes.
+        const size_t shown = view.utf8 ? utf8_columns(expanded) : expanded.size();
         if (shown > static_cast<size_t>(cols))
             return static_cast<uint32_t>(shown / cols + 1);
     }

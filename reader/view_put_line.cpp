@@ -5,7 +5,7 @@
 #include "platform/clock.h"
 #include "platform/console_write.h"
 #include "platform/screen.h"
-#include "platform/utf8.h"
+#include "platform/teletype.h"
 #include "reader/message_display.h"
 #include "reader/reader_state.h"
 #include "ui/screen.h"
@@ -61,17 +61,18 @@ void view_put_line(const std::string& line, const std::string& expanded, bool tr
     screen_set_cursor(0, row - 1);
     if (translated && colored)
         tty(ansi_color_seq(fore, back));
-    // The teletype writes bytes of the code page: a UTF-8 line is mapped into it.
-    const std::string out = utf8 ? utf8_to_codepage(translated ? expanded : line) : translated ? expanded : line;
+    const std::string& out = translated ? expanded : line;
+    // A line of a UTF-8 text goes to the teletype as UTF-8.
+    const auto write = utf8 ? teletype_write_utf8 : console_write;
     if (slow_output) {
         for (char c : out) {
-            console_write(&c, 1);
+            write(&c, 1);
             screen_present();
             clock_sleep_ms(100);
         }
         slow_output = false;
     } else {
-        tty(out);
+        write(out.data(), out.size());
     }
     if (translated)
         tty(ansi_color_seq(config.text_fore, config.text_back));

@@ -3,6 +3,7 @@
 #include "platform/charset.h"
 #include "platform/codepage.h"
 #include "platform/screen.h"
+#include "platform/teletype.h"
 #include "platform/utf8.h"
 #include "support/headless_screen.h"
 
@@ -52,7 +53,7 @@ TEST(Utf8, ColumnsLookAlikesAndCodePageBytes)
     ASSERT_TRUE(codepage_set(850));
     EXPECT_EQ(codepage_map(U'ð'), 0xD0) << "per code page";
     codepage_set(437);
-    EXPECT_EQ(utf8_to_codepage("Grüß Дом e\xcc\x81"), "Gr\x81\xe1 Dom e");
+    EXPECT_EQ(utf8_columns("Grüß 漢e\xcc\x81"), 8u);
 }
 
 TEST(Utf8, TextIntoCells)
@@ -70,6 +71,34 @@ TEST(Utf8, TextIntoCells)
     EXPECT_EQ(screen_put_utf8(76, 1, "abc漢", 7, 4), 3) << "a wide character never half fits";
     EXPECT_EQ(screen.cell(79, 1), Cell{});
     EXPECT_EQ(screen_put_utf8(0, 2, "\xcc\x81x", 7, 80), 1) << "a mark with nothing to stand on is dropped";
+}
+
+}  // namespace
+
+namespace {
+
+void utf8_out(const std::string& s)
+{
+    teletype_write_utf8(s.data(), s.size());
+}
+
+TEST(Utf8Teletype, CharactersByteByByteWideOnesKeptWhole)
+{
+    HeadlessScreen screen(80, 25);
+    screen_set_cursor(0, 0);
+    utf8_out("\033[0;1;31m");
+    for (char c : std::string("Дом\xe2\x82"))  // a character cut short, then ASCII
+        utf8_out(std::string(1, c));
+    utf8_out("x\r\n");
+    EXPECT_EQ(screen.glyphs(0).substr(0, 10), "Дом\xef\xbf\xbdx");
+    EXPECT_EQ(screen.attr(0, 0), 0x0C) << "escape sequences still act";
+
+    screen_set_cursor(79, 2);
+    utf8_out("漢e\xcc\x81");
+    EXPECT_EQ(screen.cell(79, 2), (Cell{' ', 0x0C})) << "a wide character does not start in the last column";
+    EXPECT_EQ(screen.cell(0, 3).glyph, U'漢');
+    EXPECT_EQ(screen.cell(1, 3).glyph, cell_wide_tail);
+    EXPECT_EQ(screen.cell(2, 3), (Cell{'e', 0x0C, U'e', 0x301}));
 }
 
 }  // namespace

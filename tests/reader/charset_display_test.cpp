@@ -97,6 +97,19 @@ TEST_F(CharsetDisplay, HeaderNamesAndSubjectInTheMessagesSet)
                   }});
 }
 
+TEST_F(CharsetDisplay, AnsiAndMciAreasShowTheCharactersToo)
+{
+    area_table[0].attributes = area_ansi;
+    store(1, {{"\x01" "CHRS: CP866 2\r\033[1;31m\x84\xae\xac\033[0m \x8f\xe0\xa8\xa2\xa5\xe2\r"}});
+    read_from(1, {[&] {
+                  EXPECT_EQ(shown(screen, 5), "Дом Привет");
+                  EXPECT_EQ(screen.attr(0, 5), 0x0C) << "the escape sequences act";
+              }});
+    area_table[0].attributes = area_mci;
+    store(1, {{"\x01" "CHRS: UTF-8 4\r^A1Grüß Дом\r"}});
+    read_from(1, {[&] { EXPECT_EQ(shown(screen, 5), " Grüß Дом") << "a caret line gets its blank in front"; }});
+}
+
 TEST_F(CharsetDisplay, TheGuessCanBeTurnedOff)
 {
     config.utf8_guess = false;
