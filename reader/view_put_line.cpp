@@ -6,6 +6,7 @@
 #include "platform/console_write.h"
 #include "platform/screen.h"
 #include "platform/teletype.h"
+#include "platform/utf8.h"
 #include "reader/message_display.h"
 #include "reader/reader_state.h"
 #include "ui/screen.h"
@@ -15,6 +16,16 @@ namespace {
 void tty(const std::string& text)
 {
     console_write(text.data(), text.size());
+}
+
+// A UTF-8 line with every character one byte (those outside ASCII as 0x80), so that the
+// line classes count characters: a quote's ">" stands within its first six.
+std::string one_unit_per_character(const std::string& line)
+{
+    std::string out;
+    for (size_t i = 0; i < line.size();)
+        out += utf8_next(line, i) < 0x80 ? line[i - 1] : '\x80';
+    return out;
 }
 
 // The colours of the line's class, or false for the text colours.
@@ -48,7 +59,7 @@ bool class_colors(const std::string& line, int& fore, int& back)
 void view_put_line(const std::string& line, const std::string& expanded, bool translated, int row, bool utf8)
 {
     int fore = config.text_fore, back = config.text_back;
-    const bool colored = class_colors(line, fore, back);
+    const bool colored = class_colors(utf8 ? one_unit_per_character(line) : line, fore, back);
     if (!translated && !slow_output) {
         const int attr = (back << 4 | fore) & 0xFF;
         if (utf8)

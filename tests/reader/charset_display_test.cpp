@@ -110,6 +110,12 @@ TEST_F(CharsetDisplay, AnsiAndMciAreasShowTheCharactersToo)
     read_from(1, {[&] { EXPECT_EQ(shown(screen, 5), " Grüß Дом") << "a caret line gets its blank in front"; }});
 }
 
+TEST_F(CharsetDisplay, AQuoteCountsItsInitialsAsCharacters)
+{
+    store(1, {{"\x01" "CHRS: UTF-8 4\r ИПС> quoted text\r"}});
+    read_from(1, {[&] { EXPECT_EQ(screen.attr(0, 5), config.quote_back << 4 | config.quote_fore); }});
+}
+
 TEST_F(CharsetDisplay, TheGuessCanBeTurnedOff)
 {
     config.utf8_guess = false;
