@@ -146,6 +146,12 @@ int glyph_columns(char32_t ch)
     return w < 0 ? 1 : w;
 }
 
+bool glyph_printable(char32_t ch)
+{
+    ThreadLocale scoped(unicode_locale());
+    return wcwidth(static_cast<wchar_t>(ch)) >= 0;
+}
+
 size_t utf8_columns(std::string_view text)
 {
     size_t columns = 0;

@@ -15,6 +15,8 @@ bool charset_encode(std::string_view utf8, const char* set, std::string& bytes);
 // The screen columns of a character: 2 for wide ones (CJK, most emoji), 0 for combining
 // marks, 1 for everything else (control characters show their PC glyphs).
 int glyph_columns(char32_t ch);
+// True when a terminal can show ch as a glyph (not a control character like U+0085).
+bool glyph_printable(char32_t ch);
 // The screen columns of a UTF-8 text.
 size_t utf8_columns(std::string_view text);
 // A close ASCII character for ch ('c' for c with caron, '-' for a dash), or 0 for none.

@@ -35,7 +35,9 @@ int screen_put_utf8(int col, int row, std::string_view text, uint8_t attr, int m
         } else {
             const uint8_t byte = codepage_map(ch);
             const bool own = codepage_entry(byte).glyph == ch;
-            screen_put(col + used, row, Cell{byte, attr, own ? 0 : ch});
+            // A control character of the set (U+0080 .. U+009F) would upset the terminal.
+            const char32_t glyph = own ? 0 : glyph_printable(ch) ? ch : replacement_char;
+            screen_put(col + used, row, Cell{byte, attr, glyph});
             if (columns == 2)
                 screen_put(col + used + 1, row, Cell{' ', attr, cell_wide_tail});
         }

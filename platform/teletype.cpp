@@ -191,7 +191,8 @@ void Teletype::put_glyph(char32_t ch)
         return;
     }
     const uint8_t byte = codepage_map(ch);
-    const Cell cell{byte, attribute(), codepage_entry(byte).glyph == ch ? 0 : ch};
+    const char32_t glyph = codepage_entry(byte).glyph == ch ? 0 : glyph_printable(ch) ? ch : replacement_char;
+    const Cell cell{byte, attribute(), glyph};
     if (columns == 1) {
         print(cell);
         return;

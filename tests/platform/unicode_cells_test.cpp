@@ -71,6 +71,8 @@ TEST(Utf8, TextIntoCells)
     EXPECT_EQ(screen_put_utf8(76, 1, "abc漢", 7, 4), 3) << "a wide character never half fits";
     EXPECT_EQ(screen.cell(79, 1), Cell{});
     EXPECT_EQ(screen_put_utf8(0, 2, "\xcc\x81x", 7, 80), 1) << "a mark with nothing to stand on is dropped";
+    screen_put_utf8(0, 3, "\xc2\x85", 7, 80);
+    EXPECT_EQ(screen.cell(0, 3), (Cell{'?', 7, replacement_char})) << "a control character of the set is never sent";
 }
 
 }  // namespace
