@@ -6,6 +6,7 @@
 #include "base/current_header.h"
 #include "base/kdata_file_name.h"
 #include "base/normalise_text.h"
+#include "base/text_charset.h"
 #include "base/unpack_text.h"
 #include "core/area_record.h"
 #include "core/globals.h"
@@ -62,7 +63,8 @@ std::optional<std::string> msg_read_text()
     }
 
     const bool ansi = current_area_rec && (current_area_rec->attributes & area_ansi);
-    if ((h.attr2 & attr2_treated) || ansi)
+    // A UTF-8 text's bytes 0x8D are parts of its characters, never soft returns.
+    if ((h.attr2 & attr2_treated) || ansi || text_is_multibyte(stored.text))
         return std::move(stored.text);
 
     // The normalised text is written back only where it and its NUL fit in the bytes up to

@@ -5,6 +5,7 @@
 #include "base/base_rewrite_text.h"
 #include "base/kdata_file_name.h"
 #include "base/normalise_text.h"
+#include "base/text_charset.h"
 #include "base/tunpack_text.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ int tmsg_read_text(uint16_t area, uint16_t msg, MsgHeader& header, std::string& 
         return 0;
     }
 
-    if (!(header.attr2 & attr2_treated) && !ansi_area) {
+    if (!(header.attr2 & attr2_treated) && !ansi_area && !text_is_multibyte(stored.text)) {
         // Written back only where the text and its NUL fit in the bytes up to the old NUL.
         const size_t stored_size = stored.text.size();
         normalise_text(stored.text);

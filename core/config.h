@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct CharsetId;
+
 // One configured network address; domain at most 36 characters.
 struct NodeAddress {
     uint16_t zone = 0;
@@ -85,6 +87,8 @@ struct Config {
     // built-in list; later ones add to it.
     std::vector<std::string> maintainers = {"Korrin Maintainer", "Penmark Maintainer"};
     bool maintainers_configured = false;
+    bool utf8_guess = true;                              // NOUTF8GUESS clears it
+    const CharsetId* charset = nullptr;                  // CHARSET: the set of new messages
 };
 
 extern Config& config;

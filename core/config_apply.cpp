@@ -1,5 +1,6 @@
 #include "core/config_load.h"
 
+#include "core/charset_ids.h"
 #include "core/config.h"
 #include "core/console_printf.h"
 #include "core/globals.h"
@@ -158,6 +159,18 @@ const Keyword keywords[] = {
     {"ASYNCHPMED", [](std::string&) { config.asynch_pm_editor = true; }},
     {"SEADATES", [](std::string&) { config.sea_dates = true; }},
     {"NOHILITE", [](std::string&) { config.no_hilite = true; }},
+    {"NOUTF8GUESS", [](std::string&) { config.utf8_guess = false; }},
+    {"CHARSET",
+     [](std::string& v) {
+         const size_t blank = v.find_first_of(" \t");
+         const std::string id = v.substr(0, blank);
+         if (const CharsetId* set = charset_find(id))
+             config.charset = set;
+         else if (id.empty() || text_equal_any_case(id, "NONE"))
+             config.charset = nullptr;
+         else
+             console_printf("\r\nCHARSET %s is not a character set Penmark knows: ignored", id.c_str());
+     }},
     {"TEMPLATE", [](std::string& v) { set_text(config.template_program, v, 79); }},
     {"NOEDITORAFTERTEMPLATE", [](std::string&) { config.no_editor_after_template = true; }},
     {"USEDEFAULT", [](std::string&) { config.use_default_origin = true; }},

@@ -23,3 +23,6 @@ int codepage_get();
 const CodepageEntry& codepage_entry(uint8_t byte);
 // The byte of a typed character in the active code page, or -1 when it has none.
 int codepage_byte(char32_t ch);
+// The byte of the active code page that shows ch: its own, else a close ASCII look-alike,
+// else "?".
+uint8_t codepage_map(char32_t ch);

@@ -8,10 +8,19 @@
 // of writes that must appear together; never hold it across a wait for input.
 #include <cstdint>
 #include <mutex>
+#include <string_view>
+
+// The glyph of the right half of a double-width character (its left half holds it).
+inline constexpr char32_t cell_wide_tail = 0xFFFFFFFF;
 
 struct Cell {
     uint8_t ch = ' ';
     uint8_t attr = 7;
+    // A character of a message outside the active code page, shown as itself where the
+    // terminal is UTF-8; ch then holds its look-alike in the code page, shown everywhere
+    // else. 0: the cell shows ch.
+    char32_t glyph = 0;
+    char32_t mark = 0;  // a combining mark shown over glyph
     bool operator==(const Cell&) const = default;
 };
 
@@ -39,6 +48,10 @@ Cell screen_get(int col, int row);
 // Moves the rectangle (0-based, inclusive) by one line, up when up is set, and blanks the
 // freed line with the blank cell. The rectangle is cut to the screen.
 void screen_scroll(int left, int top, int right, int bottom, bool up, Cell blank);
+// Writes UTF-8 text from col on a row in attr, at most max_cols columns: a character of
+// the active code page as its byte, any other as a glyph cell (a wide one in two cells, a
+// combining mark over the character before it). Returns the columns filled.
+int screen_put_utf8(int col, int row, std::string_view text, uint8_t attr, int max_cols);
 
 // The hardware cursor: position (clamped to the screen), visibility and shape (insert
 // mode = block, otherwise the underline).

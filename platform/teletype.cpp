@@ -1,7 +1,10 @@
 #include "platform/teletype.h"
 
 #include "platform/bell_ring.h"
+#include "platform/charset.h"
+#include "platform/codepage.h"
 #include "platform/screen.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <vector>
@@ -52,7 +55,7 @@ uint8_t Teletype::attribute() const
     return static_cast<uint8_t>((bg << 4) | fg | (blink_ ? 0x80 : 0));
 }
 
-void Teletype::write(const char* text, size_t length)
+void Teletype::write(const char* text, size_t length, bool utf8)
 {
     ScreenLock lock;
     for (size_t i = 0; i < length; ++i) {
@@ -85,7 +88,10 @@ void Teletype::write(const char* text, size_t length)
         case Mode::text:
             break;
         }
-        put_char(static_cast<unsigned char>(c));
+        if (utf8 && (static_cast<unsigned char>(c) >= 0x80 || !sequence_.empty()))
+            put_utf8_byte(static_cast<unsigned char>(c));
+        else
+            put_char(static_cast<unsigned char>(c));
     }
 }
 
@@ -121,22 +127,87 @@ void Teletype::put_char(unsigned char ch)
     default:
         break;
     }
+    print(Cell{ch, attribute()});
+}
+
+void Teletype::print(Cell cell)
+{
+    int col, row;
+    screen_get_cursor(col, row);
+    const int cols = screen_cols();
     // The wrap waits for the next character, so a full-width line followed by CR LF
     // leaves no empty line and the last cell of the screen does not scroll it.
     // Honoured only while the cursor is still where the wrap began: others may have moved it.
     if (wrap_pending_ && col == cols - 1 && row == wrap_row_) {
-        wrap_pending_ = false;
         col = 0;
         screen_set_cursor(0, row);
         line_feed();
         screen_get_cursor(col, row);
     }
     wrap_pending_ = false;
-    screen_put(col, row, Cell{ch, attribute()});
+    screen_put(col, row, cell);
     if (col + 1 < cols)
         screen_set_cursor(col + 1, row);
     else
         wrap_pending_ = true, wrap_row_ = row;
+}
+
+void Teletype::put_utf8_byte(unsigned char byte)
+{
+    const bool continuation = (byte & 0xC0) == 0x80;
+    if (!sequence_.empty() && !continuation) {
+        // A character cut short: its replacement, then the byte on its own.
+        sequence_.clear();
+        put_glyph(replacement_char);
+        if (byte < 0x80) {
+            put_char(byte);
+            return;
+        }
+    }
+    sequence_ += static_cast<char>(byte);
+    const unsigned char lead = static_cast<unsigned char>(sequence_[0]);
+    const size_t expected = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (sequence_.size() < expected)
+        return;
+    size_t i = 0;
+    const char32_t ch = utf8_next(sequence_, i);
+    sequence_.clear();
+    put_glyph(ch);
+}
+
+void Teletype::put_glyph(char32_t ch)
+{
+    int col, row;
+    screen_get_cursor(col, row);
+    const int columns = glyph_columns(ch);
+    if (columns == 0) {
+        // Over the character before the cursor (where a pending wrap still stands).
+        int at = wrap_pending_ ? col : col - 1;
+        if (at > 0 && screen_get(at, row).glyph == cell_wide_tail)
+            --at;
+        if (at < 0)
+            return;
+        Cell base = screen_get(at, row);
+        if (base.mark == 0) {
+            if (base.glyph == 0)
+                base.glyph = codepage_entry(base.ch).glyph;
+            base.mark = ch;
+            screen_put(at, row, base);
+        }
+        return;
+    }
+    const uint8_t byte = codepage_map(ch);
+    const char32_t glyph = codepage_entry(byte).glyph == ch ? 0 : glyph_printable(ch) ? ch : replacement_char;
+    const Cell cell{byte, attribute(), glyph};
+    if (columns == 1) {
+        print(cell);
+        return;
+    }
+    // Both halves of a wide character on one line.
+    if (!wrap_pending_ && col == screen_cols() - 1)
+        print(Cell{' ', attribute()});
+    print(cell);
+    print(Cell{' ', attribute(), cell_wide_tail});
 }
 
 void Teletype::line_feed()

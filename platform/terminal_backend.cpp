@@ -3,6 +3,7 @@
 #include "platform/console_transcript.h"
 
 #include "platform/clock.h"
+#include "platform/charset.h"
 #include "platform/codepage.h"
 #include "platform/line_ends.h"
 #include "platform/screen_state.h"
@@ -404,7 +405,10 @@ void TerminalBackend::draw_cell(int col, int row, Cell cell)
     }
     const CodepageEntry& e = codepage_entry(cell.ch);
     if (utf8_) {
-        wchar_t text[2] = {static_cast<wchar_t>(e.glyph), 0};
+        // A character outside the code page shows itself here; its right half, when it
+        // is wide, is the next cell (see present).
+        const bool own = cell.glyph != 0 && cell.glyph != cell_wide_tail;
+        wchar_t text[3] = {static_cast<wchar_t>(own ? cell.glyph : e.glyph), static_cast<wchar_t>(own ? cell.mark : 0), 0};
         cchar_t cc;
         setcchar(&cc, text, attrs, static_cast<short>(pair), nullptr);
         mvwadd_wch(stdscr, row, col, &cc);
@@ -433,15 +437,40 @@ void TerminalBackend::present(ScreenState& state)
     const int vis_cols = std::min<int>(cols, term_cols_);
     // The last row is kept for the note when the terminal is too small.
     const int vis_rows = std::min<int>(rows, smaller ? term_rows_ - 1 : term_rows_);
-    for (int r = 0; r < vis_rows; ++r)
+    for (int r = 0; r < vis_rows; ++r) {
+        bool redraw_next = false;  // the cell before was a wide character: its right half went
         for (int c = 0; c < vis_cols; ++c) {
             const size_t i = static_cast<size_t>(r) * cols + c;
-            const Cell cell = state.cells[i];
-            if (full_ || !(shown_[i] == cell)) {
-                draw_cell(c, r, cell);
+            Cell cell = state.cells[i];
+            // A wide character whose right half is being covered is drawn again narrow.
+            const bool tail_goes = c + 1 < vis_cols && shown_[i + 1].glyph == cell_wide_tail &&
+                                   state.cells[i + 1].glyph != cell_wide_tail;
+            const bool changed = full_ || redraw_next || tail_goes || !(shown_[i] == cell);
+            redraw_next = false;
+            // A wide character takes its cell and the next, which holds its right half;
+            // the pair is drawn as one. A half without its other half is drawn as the
+            // look-alike byte, so that a window over one half cannot smear the screen.
+            const bool wide = utf8_ && cell.glyph != 0 && cell.glyph != cell_wide_tail && c + 1 < vis_cols &&
+                              state.cells[i + 1].glyph == cell_wide_tail;
+            if (wide) {
+                if (changed || !(shown_[i + 1] == state.cells[i + 1])) {
+                    draw_cell(c, r, cell);
+                    shown_[i] = cell;
+                    shown_[i + 1] = state.cells[i + 1];
+                }
+                ++c;
+                continue;
+            }
+            if (changed) {
+                const bool was_wide = shown_[i].glyph != 0 && c + 1 < vis_cols && shown_[i + 1].glyph == cell_wide_tail;
                 shown_[i] = cell;
+                if (utf8_ && cell.glyph != 0 && glyph_columns(cell.glyph) != 1)
+                    cell.glyph = cell.mark = 0;
+                draw_cell(c, r, cell);
+                redraw_next = was_wide;
             }
         }
+    }
     if (smaller && full_ && term_rows_ > 0) {
         char note[160];
         std::snprintf(note, sizeof note, " Terminal %ux%u is smaller than the %dx%d screen ",

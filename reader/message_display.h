@@ -7,8 +7,14 @@
 #include <string>
 #include <string_view>
 
+struct CharsetId;
+
 // Rows 1 to 4 of the header block of current_header and, unless top_only, the flag row 5.
 void draw_header(bool top_only);
+
+// Writes From, To and Subject of the header block again in header_charset, over what
+// draw_header wrote; nothing when header_charset is null.
+void draw_header_names();
 
 // "Std->[...]  Extra->[...]": one letter per set bit of attr and attr2 of current_header.
 std::string attr_string();
@@ -19,8 +25,19 @@ int read_message(bool personal_only, uint16_t& highest_seen);
 
 // The next screen line (at most width characters) of the text at cursor, into line;
 // cursor moves past what the line used. Kludge lines (^A at text_start or after a CR) are
-// passed over unless show is set. A null cursor gives an empty line.
-void wrap_next_line(int width, bool show, const char*& cursor, std::string& line, const char* text_start);
+// passed over unless show is set. A null cursor gives an empty line. With utf8 set the
+// text is UTF-8 and width counts screen columns: a character is never split, a wide one
+// takes two columns, a combining mark none, and 0x8D is part of a character.
+void wrap_next_line(int width, bool show, const char*& cursor, std::string& line, const char* text_start,
+                    bool utf8 = false);
+
+// A text to be shown or searched, turned into UTF-8 when it is in a set other than the
+// active code page: the set of its CHRS or CODEPAGE kludge or, without one and unless
+// NOUTF8GUESS is set, UTF-8 when it is valid UTF-8 with a multi-byte character. True when
+// it was turned; a text of the code page (or ASCII, or of an unknown set) stays as it is.
+bool text_to_unicode(std::string& text);
+// The same, with the set it was in (null when the text stays as it is).
+bool text_to_unicode(std::string& text, const CharsetId*& set);
 
 // A line with caret codes (areas with the MCI attribute) expanded into its display form,
 // escape sequences included; at most 220 characters, ending in CR LF.

@@ -14,6 +14,7 @@ struct MsgView {
     int rows_used = 0;             // text-area rows filled on this page
     bool scroll_one = false;       // Down: the page loop shows one line
     bool to_end = false;           // End: lines are counted, not drawn, up to the end
+    bool utf8 = false;             // text was turned into UTF-8 (text_to_unicode)
     // The lines whose line_table entries are known: every line from table_low to
     // table_high (the table holds Config.lines - 1 of them and is reused in a ring).
     uint32_t table_low = 0;
@@ -35,8 +36,9 @@ void view_table_set(MsgView& view, uint32_t k, const char* start);
 // beyond the first it accounts for (a translated line longer than the screen is wide),
 // and its display form in expanded when it was translated.
 uint32_t view_next_line(MsgView& view, std::string& line, std::string& expanded, bool& translated);
-// Writes a line of the text at a row of the text area in its line-class colours.
-void view_put_line(const std::string& line, const std::string& expanded, bool translated, int row);
+// Writes a line of the text at a row of the text area in its line-class colours; a line
+// of a UTF-8 view shows its characters as they are.
+void view_put_line(const std::string& line, const std::string& expanded, bool translated, int row, bool utf8);
 // Clears the text area in the text colours and puts the next line on its first row.
 void view_clear(MsgView& view);
 // Fills the text area from cursor (the page loop), keeping the last page full.

@@ -1,5 +1,7 @@
 #include "reader/search.h"
 
+#include "platform/utf8.h"
+
 #include <cctype>
 
 namespace {
@@ -17,17 +19,33 @@ bool is_white(char c)
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-// Matches one "[...]" element at p (just after the "[") against c; end receives the
-// position after the "]". False without a closing "]".
-bool class_matches(std::string_view pattern, size_t p, char c, size_t& end, bool& hit)
+// The bytes of the character at i: one, or in UTF-8 its whole sequence.
+size_t unit(std::string_view s, size_t i, bool utf8)
+{
+    const size_t n = utf8 ? utf8_sequence_length(s, i) : 1;
+    return n ? n : 1;
+}
+
+// Two characters alike: one byte each without regard to case, longer ones exactly.
+bool alike(std::string_view a, std::string_view b)
+{
+    if (a.size() == 1 && b.size() == 1)
+        return fold(a[0]) == fold(b[0]);
+    return a == b;
+}
+
+// Matches one "[...]" element at p (just after the "[") against the character c; end
+// receives the position after the "]". False without a closing "]".
+bool class_matches(std::string_view pattern, size_t p, std::string_view c, size_t& end, bool& hit, bool utf8)
 {
     hit = false;
     while (p < pattern.size() && pattern[p] != ']') {
         if (pattern[p] == '\\' && p + 1 < pattern.size())
             ++p;
-        if (fold(pattern[p]) == fold(c))
+        const size_t n = unit(pattern, p, utf8);
+        if (alike(pattern.substr(p, n), c))
             hit = true;
-        ++p;
+        p += n;
     }
     if (p >= pattern.size())
         return false;
@@ -37,7 +55,8 @@ bool class_matches(std::string_view pattern, size_t p, char c, size_t& end, bool
 
 // The pattern from p against the text from t. The text running out while pattern
 // elements remain gives up the whole search: no later start can do better.
-Attempt match_here(std::string_view pattern, size_t p, std::string_view text, size_t t)
+// In UTF-8 "?", a class and an escape stand for one character, not one byte.
+Attempt match_here(std::string_view pattern, size_t p, std::string_view text, size_t t, bool utf8)
 {
     for (;;) {
         if (p >= pattern.size())
@@ -62,7 +81,7 @@ Attempt match_here(std::string_view pattern, size_t p, std::string_view text, si
             // this point no earlier and fails the same way: the search is over, which
             // also keeps patterns with many stars from taking exponential time.
             for (size_t k = t; k <= text.size(); ++k) {
-                const Attempt rest = match_here(pattern, p + 1, text, k);
+                const Attempt rest = match_here(pattern, p + 1, text, k, utf8);
                 if (rest != Attempt::miss)
                     return rest;
             }
@@ -71,9 +90,10 @@ Attempt match_here(std::string_view pattern, size_t p, std::string_view text, si
         if (t >= text.size())
             return Attempt::give_up;
         const char tc = text[t];
+        const size_t tn = unit(text, t, utf8);
         if (pc == '?') {
             ++p;
-            ++t;
+            t += tn;
         } else if (pc == ' ') {
             if (!is_white(tc))
                 return Attempt::miss;
@@ -83,17 +103,18 @@ Attempt match_here(std::string_view pattern, size_t p, std::string_view text, si
         } else if (pc == '[') {
             size_t end = 0;
             bool hit = false;
-            if (!class_matches(pattern, p + 1, tc, end, hit))
+            if (!class_matches(pattern, p + 1, text.substr(t, tn), end, hit, utf8))
                 return Attempt::give_up;  // an unclosed bracket never matches
             if (!hit)
                 return Attempt::miss;
             p = end;
-            ++t;
+            t += tn;
         } else if (pc == '\\' && p + 1 < pattern.size()) {
-            if (pattern[p + 1] != tc)
+            const size_t pn = unit(pattern, p + 1, utf8);
+            if (pattern.substr(p + 1, pn) != text.substr(t, tn))
                 return Attempt::miss;
-            p += 2;
-            ++t;
+            p += 1 + pn;
+            t += tn;
         } else {
             if (fold(pc) != fold(tc))
                 return Attempt::miss;
@@ -105,10 +126,10 @@ Attempt match_here(std::string_view pattern, size_t p, std::string_view text, si
 
 }  // namespace
 
-size_t pattern_find(std::string_view pattern, std::string_view text)
+size_t pattern_find(std::string_view pattern, std::string_view text, bool utf8)
 {
-    for (size_t t = 0; t <= text.size(); ++t) {
-        switch (match_here(pattern, 0, text, t)) {
+    for (size_t t = 0; t <= text.size(); t += t < text.size() ? unit(text, t, utf8) : 1) {
+        switch (match_here(pattern, 0, text, t, utf8)) {
         case Attempt::match:
             return t;
         case Attempt::give_up:

@@ -57,6 +57,7 @@ int prepare_message(MsgView& view, uint16_t& highest_seen)
 {
     view_clear(view);
     status_close();
+    header_charset = nullptr;
     std::optional<std::string> text = msg_read_text();
     if (!text) {
         status_box_titled(" ERROR ", " Couldn't get text ");
@@ -81,6 +82,8 @@ int prepare_message(MsgView& view, uint16_t& highest_seen)
     if (!show_kludges)
         strip_seen_by(view.text);
     trim_trailing_cr(view.text);
+    view.utf8 = text_to_unicode(view.text, header_charset);
+    draw_header_names();
 
     // A key typed ahead that moves on is taken at once, without showing the page.
     if (key_ready()) {

@@ -100,6 +100,7 @@ void thread_forget()
     thread_start = 0;
     thread_with.clear();
     draw_header(false);
+    draw_header_names();
 }
 
 int open_menu(MsgView&, int, int& next_key)

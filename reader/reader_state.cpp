@@ -28,4 +28,5 @@ bool was_encrypted = false;
 
 bool show_kludges = false;
 bool slow_output = false;
+const CharsetId* header_charset = nullptr;
 bool no_wrap_at_save = false;

@@ -44,6 +44,11 @@ extern bool show_kludges;
 extern bool slow_output;
 // The composer leaves the text of a new message unwrapped (Ctrl-W toggles it).
 extern bool no_wrap_at_save;
+// The character set of the message on screen when it is not the code page's (its CHRS or
+// CODEPAGE kludge, or UTF-8 found in its text); null otherwise. Set when the message is
+// prepared; draw_header_names shows From, To and Subject in it.
+struct CharsetId;
+extern const CharsetId* header_charset;
 
 // The state of one reader_run call.
 struct ReaderRun {

@@ -73,8 +73,9 @@ bool search_match(const SearchCriteria& criteria, const MsgHeader& header);
 // The first position in text where pattern matches, or std::string_view::npos. Letters
 // compare without regard to case unless escaped; "?" any character, "*" any run, a blank
 // one or more white-space characters, "[...]" one of the characters listed, "^" the start
-// and "$" the end of the text.
-size_t pattern_find(std::string_view pattern, std::string_view text);
+// and "$" the end of the text. With utf8 set, pattern and text are UTF-8 and "?", a class
+// and an escape each stand for one character.
+size_t pattern_find(std::string_view pattern, std::string_view text, bool utf8 = false);
 
 // The subject without its leading "RE:" prefixes (any case, each with the blanks after it).
 std::string_view skip_re_prefixes(std::string_view subject);

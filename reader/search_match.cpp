@@ -2,9 +2,12 @@
 
 #include "base/current_header.h"
 #include "base/msg_access.h"
+#include "core/charset_ids.h"
 #include "core/text_clean.h"
 #include "core/text_search.h"
 #include "reader/message_display.h"
+#include "platform/codepage.h"
+#include "platform/utf8.h"
 #include "reader/subtopic_list.h"
 
 #include <algorithm>
@@ -50,10 +53,14 @@ public:
                 text_->resize(std::min(text_->size(), text_->find('\0')));
                 if (text_->empty())
                     text_.reset();
+                else
+                    utf8_ = !enciphered() && text_to_unicode(*text_);
             }
         }
         return text_ ? &*text_ : nullptr;
     }
+    // True when the text was in another set than the code page and is now UTF-8.
+    bool utf8() const { return utf8_; }
     // True when the text read holds the ENCRYPTX marker.
     bool enciphered()
     {
@@ -67,6 +74,7 @@ private:
     bool read_ = false;
     bool checked_ = false;
     bool enciphered_ = false;
+    bool utf8_ = false;
     std::optional<std::string> text_;
 };
 
@@ -87,11 +95,23 @@ bool subject_hit(const SearchCriteria& c, const char* field, const char* subject
     return text_search(true, rest, field) != text_search_none;
 }
 
-bool body_hit(const SearchCriteria& c, const char* field, const std::string& text)
+bool body_hit(const SearchCriteria& c, std::string_view field, const std::string& text, bool utf8)
 {
     if (ticked(c.pattern))
-        return pattern_find(field, text) != std::string_view::npos;
+        return pattern_find(field, text, utf8) != std::string_view::npos;
     return text_search(true, text, field) != text_search_none;
+}
+
+// A body field against a text turned into UTF-8: the field as typed in the code page, and
+// as UTF-8 when it is that (typed on a terminal that passed its bytes through).
+bool body_hit_unicode(const SearchCriteria& c, const char* field, const std::string& text)
+{
+    const int active = codepage_get() == 0 ? 437 : codepage_get();
+    std::string typed;
+    if (const CharsetId* set = charset_find("CP" + std::to_string(active)); set && charset_to_utf8(field, *set, typed))
+        if (body_hit(c, typed, text, true))
+            return true;
+    return utf8_with_multibyte(field) && body_hit(c, field, text, true);
 }
 
 }  // namespace
@@ -139,7 +159,7 @@ bool search_match(const SearchCriteria& c, const MsgHeader& h)
         // An enciphered text would only be searched as cipher: such a message is never found.
         if (!body || text.enciphered())
             return false;
-        test(body_hit(c, field, *body));
+        test(text.utf8() ? body_hit_unicode(c, field, *body) : body_hit(c, field, *body, false));
     }
     if (ticked(c.subtopics) && !subtopic_list.empty()) {
         const std::string* body = text.get();

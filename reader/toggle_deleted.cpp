@@ -65,4 +65,5 @@ void toggle_deleted()
             offer_file_delete(name);
     }
     draw_header(false);
+    draw_header_names();
 }

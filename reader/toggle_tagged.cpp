@@ -12,4 +12,5 @@ void toggle_tagged()
         h.attr2 = static_cast<uint16_t>(tag ? h.attr2 | attr2_tagged : h.attr2 & ~attr2_tagged);
     });
     draw_header(false);
+    draw_header_names();
 }

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "platform/console_write.h"
 #include "platform/screen.h"
+#include "platform/teletype.h"
 #include "reader/message_display.h"
 #include "reader/reader_state.h"
 #include "ui/key_get.h"
@@ -28,6 +29,8 @@ void view_ansi(const MsgView& view)
 {
     screen_set_cursor(0, 5);
     const std::string& text = view.text;
+    // A UTF-8 text goes to the teletype as UTF-8, so that its characters show as they are.
+    const auto out = view.utf8 ? teletype_write_utf8 : console_write;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\x01' && !show_kludges && (i == 0 || text[i - 1] == '\r')) {
             const size_t cr = text.find('\r', i);
@@ -36,7 +39,7 @@ void view_ansi(const MsgView& view)
             i = cr;
             continue;
         }
-        console_write(&text[i], 1);
+        out(&text[i], 1);
         if (!keep_going())
             break;
     }

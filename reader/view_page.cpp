@@ -24,7 +24,7 @@ bool fill(MsgView& view)
         if (view.to_end) {
             slow_output = false;  // counted, not shown
         } else {
-            view_put_line(line, expanded, translated, view.row);
+            view_put_line(line, expanded, translated, view.row, view.utf8);
             ++view.row;
             ++view.rows_used;
         }

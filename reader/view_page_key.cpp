@@ -37,7 +37,7 @@ void line_up(MsgView& view)
     std::string line, expanded;
     bool translated = false;
     view_next_line(view, line, expanded, translated);
-    view_put_line(line, expanded, translated, 6);
+    view_put_line(line, expanded, translated, 6, view.utf8);
     view.cursor = view_table_get(view, view.line_index);
 }
 

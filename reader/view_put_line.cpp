@@ -5,6 +5,8 @@
 #include "platform/clock.h"
 #include "platform/console_write.h"
 #include "platform/screen.h"
+#include "platform/teletype.h"
+#include "platform/utf8.h"
 #include "reader/message_display.h"
 #include "reader/reader_state.h"
 #include "ui/screen.h"
@@ -14,6 +16,16 @@ namespace {
 void tty(const std::string& text)
 {
     console_write(text.data(), text.size());
+}
+
+// A UTF-8 line with every character one byte (those outside ASCII as 0x80), so that the
+// line classes count characters: a quote's ">" stands within its first six.
+std::string one_unit_per_character(const std::string& line)
+{
+    std::string out;
+    for (size_t i = 0; i < line.size();)
+        out += utf8_next(line, i) < 0x80 ? line[i - 1] : '\x80';
+    return out;
 }
 
 // The colours of the line's class, or false for the text colours.
@@ -44,12 +56,16 @@ bool class_colors(const std::string& line, int& fore, int& back)
 
 }  // namespace
 
-void view_put_line(const std::string& line, const std::string& expanded, bool translated, int row)
+void view_put_line(const std::string& line, const std::string& expanded, bool translated, int row, bool utf8)
 {
     int fore = config.text_fore, back = config.text_back;
-    const bool colored = class_colors(line, fore, back);
+    const bool colored = class_colors(utf8 ? one_unit_per_character(line) : line, fore, back);
     if (!translated && !slow_output) {
-        scr_puts_attr(1, row, line.c_str(), (back << 4 | fore) & 0xFF);
+        const int attr = (back << 4 | fore) & 0xFF;
+        if (utf8)
+            screen_put_utf8(0, row - 1, line, static_cast<uint8_t>(attr), screen_cols());
+        else
+            scr_puts_attr(1, row, line.c_str(), attr);
         return;
     }
     // Through the teletype, so that the escape sequences of the caret codes act.
@@ -57,15 +73,17 @@ void view_put_line(const std::string& line, const std::string& expanded, bool tr
     if (translated && colored)
         tty(ansi_color_seq(fore, back));
     const std::string& out = translated ? expanded : line;
+    // A line of a UTF-8 text goes to the teletype as UTF-8.
+    const auto write = utf8 ? teletype_write_utf8 : console_write;
     if (slow_output) {
         for (char c : out) {
-            console_write(&c, 1);
+            write(&c, 1);
             screen_present();
             clock_sleep_ms(100);
         }
         slow_output = false;
     } else {
-        tty(out);
+        write(out.data(), out.size());
     }
     if (translated)
         tty(ansi_color_seq(config.text_fore, config.text_back));

@@ -1,5 +1,10 @@
 #include "reader/message_display.h"
 
+#include "platform/charset.h"
+#include "platform/utf8.h"
+
+#include <cstring>
+
 namespace {
 
 constexpr size_t kludge_skip_max = 128;
@@ -17,9 +22,23 @@ const char* skip_kludge(const char* p)
     return p;
 }
 
+// The bytes and screen columns of the character at p.
+void measure(const char* p, bool utf8, size_t& bytes, int& columns)
+{
+    bytes = 1;
+    columns = 1;
+    if (!utf8 || static_cast<unsigned char>(*p) < 0x80)
+        return;
+    const std::string_view head(p, strnlen(p, 4));
+    size_t i = 0;
+    const char32_t ch = utf8_next(head, i);
+    bytes = i;
+    columns = glyph_columns(ch);
+}
+
 }  // namespace
 
-void wrap_next_line(int width, bool show, const char*& cursor, std::string& line, const char* text_start)
+void wrap_next_line(int width, bool show, const char*& cursor, std::string& line, const char* text_start, bool utf8)
 {
     line.clear();
     if (!cursor)
@@ -29,8 +48,12 @@ void wrap_next_line(int width, bool show, const char*& cursor, std::string& line
     size_t last_blank = std::string::npos;  // its index in line
     const char* after_blank = nullptr;      // where the text goes on behind it
     const size_t full = width > 0 ? static_cast<size_t>(width) : 0;
+    size_t columns = 0;
+    // Soft line ends of old software do not count as characters; in UTF-8 the byte 0x8D
+    // is part of a character.
+    const auto passed_over = [utf8](char c) { return c == '\n' || (c == soft_cr && !utf8); };
 
-    while (*p && line.size() < full) {
+    while (*p && columns < full) {
         const char c = *p;
         if (c == '\r') {
             ++p;
@@ -39,7 +62,7 @@ void wrap_next_line(int width, bool show, const char*& cursor, std::string& line
                 line.pop_back();
             return;
         }
-        if (c == '\n' || c == soft_cr) {
+        if (passed_over(c)) {
             ++p;
             continue;
         }
@@ -48,22 +71,35 @@ void wrap_next_line(int width, bool show, const char*& cursor, std::string& line
             line_start = p[-1] == '\r';
             continue;
         }
+        size_t bytes;
+        int wide;
+        measure(p, utf8, bytes, wide);
+        if (columns + wide > full)
+            break;  // a wide character that no longer fits starts the next line
         line_start = false;
         if (c == ' ') {
             last_blank = line.size();
             after_blank = p + 1;
         }
-        line += c;
-        ++p;
+        line.append(p, bytes);
+        p += bytes;
+        columns += wide;
+        // A combining mark belongs to the character before it, even on a full line.
+        while (utf8 && columns >= full && *p) {
+            measure(p, utf8, bytes, wide);
+            if (wide != 0)
+                break;
+            line.append(p, bytes);
+            p += bytes;
+        }
     }
 
-    if (line.size() >= full && *p) {
-        // Soft line ends of old software do not count as characters.
+    if (*p && (columns >= full || utf8)) {
         const char* next = p;
-        while (*next == '\n' || *next == soft_cr)
+        while (passed_over(*next))
             ++next;
         if (*next == ' ') {
-            while (*next == ' ' || *next == '\n' || *next == soft_cr)
+            while (*next == ' ' || passed_over(*next))
                 ++next;
             // A full line whose trailing blanks run up to its CR ends with that CR.
             if (*next == '\r')

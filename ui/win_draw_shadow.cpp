@@ -7,10 +7,15 @@ void win_draw_shadow(const Window& w)
     constexpr uint8_t shadow = 8;
     ScreenLock lock;
     const int below = w.y + w.height, right = w.x + w.width;
+    const auto darken = [](int c, int r) {
+        Cell cell = screen_get(c, r);  // the character stays, a message's own glyph too
+        cell.attr = shadow;
+        screen_put(c, r, cell);
+    };
     if (below < ui_state.rows)
         for (int c = w.x + 1; c < w.x + w.width && c < ui_state.cols; ++c)
-            screen_put(c, below, Cell{screen_get(c, below).ch, shadow});
+            darken(c, below);
     if (right < ui_state.cols)
         for (int r = w.y + 1; r <= below && r < ui_state.rows; ++r)
-            screen_put(right, r, Cell{screen_get(right, r).ch, shadow});
+            darken(right, r);
 }

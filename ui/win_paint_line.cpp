@@ -10,6 +10,8 @@ void win_paint_line(int attribute)
     const int row = w->y + 1 + (w->selected - 1);
     for (int i = 0; i < w->width - 2; ++i) {
         const int col = w->x + 1 + i;
-        screen_put(col, row, Cell{screen_get(col, row).ch, static_cast<uint8_t>(attribute)});
+        Cell cell = screen_get(col, row);  // a message's own glyph stays too
+        cell.attr = static_cast<uint8_t>(attribute);
+        screen_put(col, row, cell);
     }
 }

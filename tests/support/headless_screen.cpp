@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/utf8.h"
 #include "platform/headless.h"
 #include "ui/ui_state.h"
 #include "ui/window.h"
@@ -92,17 +93,12 @@ std::string HeadlessScreen::glyphs(int row) const
 {
     std::string out;
     for (int c = 0; c < screen_cols(); ++c) {
-        char32_t g = codepage_table(437)[screen_get(c, row).ch].glyph;
-        if (g < 0x80) {
-            out += static_cast<char>(g);
-        } else if (g < 0x800) {
-            out += static_cast<char>(0xC0 | (g >> 6));
-            out += static_cast<char>(0x80 | (g & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (g >> 12));
-            out += static_cast<char>(0x80 | ((g >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (g & 0x3F));
-        }
+        const Cell cell = screen_get(c, row);
+        if (cell.glyph == cell_wide_tail)
+            continue;
+        utf8_append(out, cell.glyph ? cell.glyph : codepage_table(437)[cell.ch].glyph);
+        if (cell.mark)
+            utf8_append(out, cell.mark);
     }
     return out;
 }

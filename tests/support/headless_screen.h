@@ -55,7 +55,8 @@ public:
     std::string text(int col, int row, int n) const;
     // Every cell of the screen, row by row (to compare before and after).
     std::vector<Cell> cells() const;
-    // A row as UTF-8 glyphs of code page 437, for readable failure messages.
+    // A row as UTF-8: every cell's glyph in code page 437, or the character it holds from
+    // outside the code page (a wide one once, with its combining mark).
     std::string glyphs(int row) const;
 
     unsigned dry_reads() const;

@@ -41,6 +41,10 @@ std::vector<DemoMessage> demo_mci_messages();
 // The first line of the demo board's PENMARK.CFG, by which mkdemo knows a board of its own.
 inline constexpr const char* demo_config_mark = "; Penmark configuration of the demo board";
 
+// Three messages written in other character sets (UTF-8, CP866, LATIN-1), each with its
+// CHRS kludge, for the end of an echo area.
+std::vector<DemoMessage> demo_charset_messages();
+
 // Writes PENMARK.CFG and MSGAREAS.BB2 into dir.
 bool demo_write_config(const std::string& dir, const std::vector<DemoArea>& areas);
 

@@ -63,6 +63,10 @@ int main(int argc, char** argv)
             messages = demo_ansi_messages();
         if (area.bb2_attributes & 64)
             messages = demo_mci_messages();
+        if (area.tag == "FN_SYSOP") {
+            std::vector<DemoMessage> sets = demo_charset_messages();
+            messages.insert(messages.end(), sets.begin(), sets.end());
+        }
         if (!demo_write_area(dir, area, messages)) {
             std::fprintf(stderr, "mkdemo: cannot write area %u\n", area.number);
             return 1;

@@ -1,0 +1,23 @@
+#include "core/charset_outgoing.h"
+
+#include "platform/codepage.h"
+
+std::string chrs_kludge_line(const CharsetId& set)
+{
+    return std::string("\x01" "CHRS: ") + set.id + " " + std::to_string(set.level) + "\r";
+}
+
+std::optional<std::string> text_in_charset(std::string_view text, const CharsetId& set, bool written_in_utf8)
+{
+    std::string utf8(text);
+    if (!written_in_utf8) {
+        const int active = codepage_get();
+        const CharsetId* from = charset_find("CP" + std::to_string(active == 0 ? 437 : active));
+        if (!from || !charset_to_utf8(text, *from, utf8))
+            return std::nullopt;
+    }
+    std::string bytes;
+    if (!charset_from_utf8(utf8, set, bytes))
+        return std::nullopt;
+    return bytes;
+}
