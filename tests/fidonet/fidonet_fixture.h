@@ -64,6 +64,7 @@ protected:
     }
     uint16_t messages(uint16_t area) { return static_cast<uint16_t>(dir.read(hex("KDATA", area)).size() / msg_header_size); }
     bool in_exists(const std::string& name) { return std::filesystem::exists(dir.file("in/" + name)); }
+public:
     static std::string hex(const char* kind, uint16_t area)
     {
         char name[16];
@@ -71,6 +72,7 @@ protected:
         return name;
     }
 
+protected:
     TempDir dir;
     std::unique_ptr<ImportRun> last_run;
 };
