@@ -11,7 +11,7 @@ int64_t text_atoi(std::string_view text)
         negative = text[i++] == '-';
     int64_t value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        if (value < limit)
+        if (value < limit / 10)  // stays clear of overflow; larger values are cut
             value = value * 10 + (text[i] - '0');
     return negative ? -value : value;
 }

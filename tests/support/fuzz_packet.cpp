@@ -15,12 +15,18 @@
 
 namespace {
 
-std::string scratch_board()
+std::string scratch_dir()
 {
     char name[] = "/tmp/pm-fuzz-packet-XXXXXX";
     const char* dir = mkdtemp(name);
     if (!dir)
         std::abort();
+    return dir;
+}
+
+// The board's settings, set again for every input (a test run between two may change them).
+void scratch_board(const std::string& dir)
+{
     config = Config();
     NodeAddress own;
     own.zone = 2;
@@ -36,9 +42,8 @@ std::string scratch_board()
     echo.attributes = area_echo | area_comp_ok;
     echo.number = 2;
     area_table.push_back(echo);
-    msg_path = std::string(dir) + "/";
+    msg_path = dir + "/";
     current_address = own;
-    return dir;
 }
 
 std::string slurp(const std::string& name)
@@ -66,7 +71,8 @@ bool texts_whole(uint16_t area)
 
 bool fuzz_packet(const uint8_t* data, size_t size)
 {
-    static const std::string dir = scratch_board();
+    static const std::string dir = scratch_dir();
+    scratch_board(dir);
     const std::string packet = dir + "/IN.PKT";
     {
         std::ofstream out(packet, std::ios::binary | std::ios::trunc);
