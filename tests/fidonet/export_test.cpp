@@ -2,7 +2,7 @@
 // the marks written back.
 #include "fidonet_fixture.h"
 
-#include "base/lzhuf_pack.h"
+#include "support/mail_base.h"
 #include "fidonet/export.h"
 #include "fidonet/packet.h"
 
@@ -11,51 +11,11 @@
 
 namespace {
 
-struct Local {
-    uint16_t zone = 2, net = 250, node = 2, point = 0;
-    uint16_t attr = attr_local;
-    uint16_t attr2 = attr2_net;
-    std::string to = "Joe Sender", subject = "Hi";
-    std::string text = "Text\r";
-};
+using Local = LocalMail;
 
-void set(std::array<char, 36>& f, const std::string& v) { std::strncpy(f.data(), v.c_str(), f.size() - 1); }
-
-// Writes the messages as the save stores them (text_length = bytes + 2).
 void write_area(TempDir& dir, uint16_t area, const std::vector<Local>& messages, bool pack = false)
 {
-    std::string data, text;
-    for (const Local& m : messages) {
-        MsgHeader h;
-        set(h.from, "Sysop Person");
-        set(h.to, m.to);
-        std::strncpy(h.subject.data(), m.subject.c_str(), h.subject.size() - 1);
-        std::strcpy(h.date.data(), "24 Dec 26  07:00:00");
-        h.dest_zone = m.zone;
-        h.dest_net = m.net;
-        h.dest_node = m.node;
-        h.dest_point = m.point;
-        h.orig_zone = 2;
-        h.orig_net = 250;
-        h.orig_node = 1;
-        h.attr = m.attr;
-        h.attr2 = m.attr2;
-        h.text_offset = static_cast<uint32_t>(text.size());
-        std::string stored = m.text;
-        h.text_length = static_cast<uint16_t>(stored.size() + 2);
-        if (pack) {
-            LzhufCoder coder;
-            ASSERT_EQ(lzhuf_pack(coder, stored, h.text_length, {}), PackResult::packed);
-            h.attr2 |= attr2_packed;
-        }
-        text += stored;
-        text.push_back('\0');
-        std::string record(msg_header_size, '\0');
-        msg_header_encode(h, reinterpret_cast<unsigned char*>(record.data()));
-        data += record;
-    }
-    dir.write(FidonetTest::hex("KDATA", area), data);
-    dir.write(FidonetTest::hex("KTEXT", area), text);
+    write_local_mail(dir.path(), area, messages, pack);
 }
 
 struct OutMessage {
