@@ -11,7 +11,7 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev tmux crashmail sharutils lhasa liblhasa-dev valgrind
+            libbenchmark-dev tmux crashmail binkd clang sharutils lhasa liblhasa-dev valgrind
 
 RELEASE := build/release
 TESTDIR := build/test

@@ -2,6 +2,7 @@
 // complaint; what crashwrite writes and what crashmail scans out (with SEEN-BY and PATH),
 // penmark tosses into its base. Penmark runs as a mailer's event would start it: no
 // terminal, DOMAIL 2 (import) or 4 (export).
+#include "peer_boards.h"
 #include "support/mail_base.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -14,35 +15,7 @@
 #include <gtest/gtest.h>
 #include <regex>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-const std::string penmark = std::string(PM_BIN_DIR) + "/penmark";
-
-bool have(const char* program)
-{
-    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::vector<std::pair<std::string, std::string>> clean_env()
-{
-    return {{"PENMCFG", ""}, {"PENMAPP", ""}, {"KPATH", ""}, {"COMSPEC", ""}};
-}
-
-// A penmark board at 2:250/1: NETMAIL (1), TEST.ECHO (2), and its inbound and outbound.
-// The echo area names none of the board's addresses, so its mail goes where its headers
-// say (an area with an address of ours hands its echomail to the board's own tosser).
-void penmark_board(const TempDir& dir, int domail)
-{
-    for (const char* sub : {"base", "in", "out"})
-        fs::create_directory(dir.file(sub));
-    dir.write("PENMARK.CFG", "ALIAS Sysop Person\nUSERNUMBER 1\nADDRESS 2:250/1.0@fidonet\nNETBOARD 1\n"
-                             "PATH " + dir.file("base") + "/\nINBOUND " + dir.file("in") + "\nOUTBOUND " +
-                             dir.file("out") + "/\nDOMAIL " + std::to_string(domail) + "\n");
-    dir.write("base/MSGAREAS.BB2", "NETMAIL,0,7,0,0,0,1,0,0,0,999,999,0,0,36,2:250/1.0,1,Netmail,,,Sysop Person\r\n"
-                                   "TEST.ECHO,0,7,0,0,0,1,0,0,0,999,999,0,0,16,0:0/0.0,2,Test echo,,,Sysop Person\r\n");
-}
 
 // Crashmail at 2:250/2, linked with penmark (2:250/1) and a third node (2:250/3) in TEST.ECHO.
 void crashmail_board(const TempDir& dir)
@@ -65,35 +38,6 @@ ProgramRun crashmail(const TempDir& dir, const std::vector<std::string>& args)
     std::vector<std::string> all{"SETTINGS", dir.file("cm/crashmail.prefs")};
     all.insert(all.end(), args.begin(), args.end());
     return run_program("/usr/bin/crashmail", all, dir.path());
-}
-
-// A packet that arrived a while ago (penmark leaves packets that are still changing).
-void settle(const fs::path& file)
-{
-    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(1));
-}
-
-struct StoredMail {
-    MsgHeader header;
-    std::string text;
-};
-
-std::vector<StoredMail> penmark_area(const TempDir& dir, uint16_t area)
-{
-    char name[16];
-    std::snprintf(name, sizeof name, "KDATA.%03x", area);
-    const std::string data = dir.read(std::string("base/") + name);
-    std::snprintf(name, sizeof name, "KTEXT.%03x", area);
-    const std::string text = dir.read(std::string("base/") + name);
-    std::vector<StoredMail> out;
-    for (size_t at = 0; at + msg_header_size <= data.size(); at += msg_header_size) {
-        StoredMail m;
-        msg_header_decode(reinterpret_cast<const unsigned char*>(data.data() + at), m.header);
-        EXPECT_EQ(text.at(m.header.text_offset + m.header.text_length), '\0') << "the text is whole";
-        m.text = text.substr(m.header.text_offset, m.header.text_length);
-        out.push_back(m);
-    }
-    return out;
 }
 
 // A *.MSG file of crashmail: the 190-byte header, then the text.
