@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "platform/clock.h"
 #include "platform/critical_section.h"
+#include "platform/input_owner.h"
 #include "platform/thread_start.h"
 #include "ui/key_get.h"
 #include "ui/message_box.h"
@@ -14,6 +15,7 @@ namespace {
 // The error box stays up to 5 seconds; a key ends the wait early and is consumed.
 void wait_for_key_up_to_5_seconds()
 {
+    InputOwner owner;  // the key is this box's
     for (int i = 0; i < 50; ++i) {
         if (key_ready()) {
             key_get();

@@ -1,7 +1,10 @@
+#include "platform/input_owner.h"
 #include "platform/screen_state.h"
 
 bool input_mouse_take(MouseEvent& event)
 {
+    if (input_owned_by_other())
+        return false;
     ScreenLock lock;
     ScreenState& st = screen_state();
     if (st.clicks.empty() && st.backend)
