@@ -255,3 +255,22 @@ TEST_F(ExportTest, TheRunSaysWhatItDidAndTheExitStatusFollows)
     EXPECT_NE(mail_exit_status(), 0);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("does not exist"), std::string::npos);
 }
+
+TEST_F(ExportTest, RouteBatRunsWithTheOutboundWhenThereIsOne)
+{
+    std::filesystem::create_directory(dir.file("bin"));
+    dir.write("bin/ROUTE.BAT", "printf '[%s]' \"$@\" > " + dir.file("route.log") + "\n");
+    const char* old_path = std::getenv("PATH");
+    const std::string saved = old_path ? old_path : "";
+    const char* old_comspec = std::getenv("COMSPEC");
+    const std::string saved_comspec = old_comspec ? old_comspec : "";
+    setenv("PATH", (dir.file("bin") + ":" + saved).c_str(), 1);
+    unsetenv("COMSPEC");
+    ::testing::internal::CaptureStdout();
+    export_mail();
+    ::testing::internal::GetCapturedStdout();
+    setenv("PATH", saved.c_str(), 1);
+    if (old_comspec)
+        setenv("COMSPEC", saved_comspec.c_str(), 1);
+    EXPECT_EQ(dir.read("route.log"), "[" + dir.file("out") + "]");
+}

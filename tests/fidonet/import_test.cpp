@@ -254,3 +254,29 @@ TEST_F(FidonetTest, TheImportThreadRunsOneAtATime)
     EXPECT_EQ(importer_busy, 0);
     EXPECT_NE(mail_exit_status(), 0);
 }
+
+TEST_F(FidonetTest, BundlesGoToUnarcWithEachNameOneArgument)
+{
+    // UNARC.CMD is found on PATH and run by /bin/sh (no COMSPEC); it records its words.
+    std::filesystem::create_directory(dir.file("bin"));
+    dir.write("bin/UNARC.CMD", "for a in \"$@\"; do printf '[%s]' \"$a\"; done >> " + dir.file("unarc.log") +
+                                   "\necho >> " + dir.file("unarc.log") + "\necho noise\necho more noise >&2\n");
+    const char* old_path = std::getenv("PATH");
+    const std::string saved = old_path ? old_path : "";
+    const char* old_comspec = std::getenv("COMSPEC");
+    const std::string saved_comspec = old_comspec ? old_comspec : "";
+    setenv("PATH", (dir.file("bin") + ":" + saved).c_str(), 1);
+    unsetenv("COMSPEC");
+    dir.write("in/00fa0002.MO0", "bundle");
+    dir.write("in/my bundle.th1", "bundle");
+    dir.write("in/00fa0002.XX0", "not a bundle");
+    ::testing::internal::CaptureStdout();
+    toss();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    setenv("PATH", saved.c_str(), 1);
+    if (old_comspec)
+        setenv("COMSPEC", saved_comspec.c_str(), 1);
+    EXPECT_EQ(dir.read("unarc.log"), "[" + dir.file("in") + "][00fa0002.MO0]\n[" + dir.file("in") + "][my bundle.th1]\n")
+        << "Monday's bundle before Thursday's, the inbound without its separator";
+    EXPECT_EQ(out.find("noise"), std::string::npos) << "its output goes nowhere";
+}
