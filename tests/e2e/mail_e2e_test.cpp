@@ -3,6 +3,7 @@
 // on the teletype with its summary, and the program ends normally.
 #include "support/mail_base.h"
 #include "support/packet_builder.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
@@ -81,3 +82,48 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MailE2e, ::testing::Values(Size{80, 25}, Size{13
                          [](const auto& info) { return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows); });
 
 }  // namespace
+
+namespace {
+
+// penmark as cron or a mailer's event starts it: no terminal, an unattended DOMAIL mode.
+ProgramRun unattended(const TempDir& dir, int mode)
+{
+    std::string cfg = dir.read("PENMARK.CFG");
+    cfg += "DOMAIL " + std::to_string(mode) + "\r\n";
+    dir.write("UNATTENDED.CFG", cfg);
+    return run_program(PM_BIN_DIR "/penmark", {"UNATTENDED.CFG"}, dir.path(),
+                       {{"PENMCFG", ""}, {"PENMAPP", ""}, {"KPATH", ""}, {"COMSPEC", ""}});
+}
+
+}  // namespace
+
+TEST(MailUnattended, TheExitStatusSaysWhetherTheRunWorked)
+{
+    TempDir dir;
+    make_board(dir);
+    ProgramRun run = unattended(dir, 6);
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("Total msgs imported: 1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Total msgs exported: 1"), std::string::npos) << run.out;
+
+    // A damaged packet is kept and the run says so.
+    std::string cut = test_packet({TestPacked()});
+    cut.resize(cut.size() - 6);
+    dir.write("in/00000002.PKT", cut);
+    std::filesystem::last_write_time(dir.file("in/00000002.PKT"),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+    run = unattended(dir, 2);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("packet 00000002.PKT is damaged; kept as .BKT"), std::string::npos) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("in/00000002.BKT")));
+
+    // Directories that are not there.
+    std::filesystem::remove_all(dir.file("in"));
+    std::filesystem::remove_all(dir.file("out"));
+    run = unattended(dir, 2);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("the inbound directory"), std::string::npos) << run.err;
+    run = unattended(dir, 4);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("the outbound directory"), std::string::npos) << run.err;
+}
