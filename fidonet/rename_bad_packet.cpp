@@ -1,9 +1,9 @@
 #include "fidonet/import.h"
 
+#include "platform/file_rename.h"
+
 #include <cerrno>
 #include <string>
-
-#include "platform/file_rename.h"
 
 int rename_bad_packet(const std::string& path)
 {
@@ -12,7 +12,7 @@ int rename_bad_packet(const std::string& path)
     const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash)
                                  ? path.substr(0, dot)
                                  : path;
-    // Never over an older kept packet: the next free name.
+    // A rename, never a copy that can fail half way, and never over an older kept packet.
     for (unsigned n = 0; n < 1000; ++n) {
         const std::string target = n == 0 ? stem + ".BKT" : stem + "." + std::to_string(n) + ".BKT";
         const int err = file_rename_new(path, target);
