@@ -269,9 +269,10 @@ const Keyword keywords[] = {
      }},
     {"OUTBOUND",
      [](std::string& v) {
-         // Given with its trailing backslash, which is dropped whatever it is.
+         // Given with its trailing backslash, which is dropped; a name written without
+         // one keeps its last letter.
          cut(v, 80);
-         if (!v.empty())
+         if (!v.empty() && (v.back() == '\\' || v.back() == '/'))
              v.pop_back();
          config.outbound_dir = v;
      }},

@@ -1,7 +1,7 @@
 #include "nodelist/node_tools.h"
 
 #include "core/globals.h"
-#include "platform/directory_match.h"
+#include "platform/directory_prefix_match.h"
 #include "platform/env_get.h"
 
 #include <cstdio>
@@ -25,5 +25,5 @@ std::vector<std::string> node_side_files(const std::string& outbound, char lette
 {
     char prefix[48];
     std::snprintf(prefix, sizeof prefix, "%c.%u.%u.%u.0.", letter, unsigned{zone}, unsigned{net}, unsigned{node});
-    return directory_match(outbound, prefix);
+    return directory_prefix_match(outbound, prefix);
 }

@@ -1,26 +1,26 @@
 #include "platform/directory_match.h"
 
-#include <algorithm>
+#include "platform/path_resolve.h"
+
 #include <dirent.h>
-#include <strings.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 
-std::vector<std::string> directory_match(const std::string& directory, const std::string& prefix)
+std::vector<std::string> directory_match(const std::string& dir, const std::string& pattern)
 {
-    std::vector<std::string> found;
-    DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
-    if (!dir)
-        return found;
-    while (const dirent* e = readdir(dir)) {
-        const std::string name = e->d_name;
-        if (name.size() < prefix.size() || strncasecmp(name.c_str(), prefix.c_str(), prefix.size()) != 0)
+    std::vector<std::string> names;
+    const std::string path = dir.empty() ? std::string(".") : path_resolve(dir);
+    DIR* d = opendir(path.c_str());
+    if (!d)
+        return names;
+    while (struct dirent* e = readdir(d)) {
+        if (fnmatch(pattern.c_str(), e->d_name, FNM_CASEFOLD | FNM_PERIOD) != 0)
             continue;
-        const std::string full = directory + name;
         struct stat st {};
+        const std::string full = path + "/" + e->d_name;
         if (stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            found.push_back(full);
+            names.emplace_back(e->d_name);
     }
-    closedir(dir);
-    std::sort(found.begin(), found.end());
-    return found;
+    closedir(d);
+    return names;
 }

@@ -3,11 +3,14 @@
 #include <atomic>
 
 #include "platform/clock.h"
+#include "platform/input_owner.h"
 #include "platform/input_park.h"
 #include "platform/screen_state.h"
 bool input_key_ready()
 {
     input_park_point();
+    if (input_owned_by_other())
+        return false;
     ScreenLock lock;
     ScreenState& st = screen_state();
     if (st.keys.empty() && st.backend)
@@ -58,6 +61,11 @@ void input_set_wait_hook(void (*hook)())
 void input_wait(uint32_t ms)
 {
     input_park_point();
+    // Another thread's box waits for the next key: this one only waits a moment.
+    if (input_owned_by_other()) {
+        clock_sleep_ms(ms < 50 ? ms : 50);
+        return;
+    }
     if (input_pending())
         return;
     // The hook waits for input itself; its own waits do not run it again.
@@ -76,10 +84,12 @@ void input_wait(uint32_t ms)
         backend = st.backend.get();
     }
     // The backend blocks without the screen mutex so that other threads can draw meanwhile.
+    ++input_waiters();
     if (backend)
         backend->pump_input(ms);
     else
         clock_sleep_ms(ms);
+    --input_waiters();
 }
 
 bool input_exhausted()
@@ -109,6 +119,8 @@ void input_mouse_close()
 
 bool input_mouse_take(MouseEvent& event)
 {
+    if (input_owned_by_other())
+        return false;
     ScreenLock lock;
     ScreenState& st = screen_state();
     if (st.clicks.empty() && st.backend)

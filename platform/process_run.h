@@ -16,3 +16,8 @@ int process_run_script(const std::string& name, const std::vector<std::string>& 
 
 // Runs argv[0] (found on PATH) with the given words. Returns as process_run.
 int process_spawn(const std::vector<std::string>& argv);
+
+// Runs a script as process_run_script does, with its standard input, output and error on
+// the null device, and without the terminal (for background threads). Returns as
+// process_run.
+int process_run_script_quiet(const std::string& name, const std::vector<std::string>& args);

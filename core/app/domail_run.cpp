@@ -26,6 +26,11 @@ void wait_for_import()
         clock_sleep_ms(1000);
 }
 
+int mail_status()
+{
+    return startup_hooks.mail_status ? startup_hooks.mail_status() : 0;
+}
+
 }  // namespace
 
 int domail_run()
@@ -39,13 +44,13 @@ int domail_run()
             clock_sleep_ms(5000);
             wait_for_import();
         }
-        return 0;
+        return mail_status();
     case 3:
         run_export();
         return -1;
     case 4:
         run_export();
-        return 0;
+        return mail_status();
     case 5:
         start_import();
         run_export();
@@ -55,7 +60,7 @@ int domail_run()
         run_export();
         if (started)
             wait_for_import();
-        return 0;
+        return mail_status();
     }
     default:
         return -1;

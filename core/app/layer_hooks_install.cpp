@@ -3,6 +3,10 @@
 #include "base/area_files.h"
 #include "base/msg_access.h"
 #include "core/config_hooks.h"
+#include "core/app/startup_hooks.h"
+#include "fidonet/export.h"
+#include "fidonet/import.h"
+#include "fidonet/mail_status.h"
 #include "maint/maint_hooks.h"
 #include "nodelist/nodelist.h"
 #include "writer/header_editor.h"
@@ -14,4 +18,7 @@ void layer_hooks_install()
     config_hooks.load_nodelist = [] { nodelist_load(); };
     writer_install_hooks();
     maint_hooks_install();
+    startup_hooks.import_start = inbound_thread_start;
+    startup_hooks.export_run = export_mail;
+    startup_hooks.mail_status = mail_exit_status;
 }

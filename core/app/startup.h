@@ -10,8 +10,9 @@
 void startup_config_names(int argc, char** argv, std::string& file_name, std::string& app_name);
 
 // Connects the lower layers' hooks to the layers above them (the configuration reader to
-// the message base and the nodelist, the reader to the writer's commands). Runs before
-// the configuration is read.
+// the message base and the nodelist, the reader to the writer's commands and the
+// maintenance tools, start-up to the mail import and export). Runs before the
+// configuration is read.
 void layer_hooks_install();
 
 // Warns when the mail tosser announces itself with the system semaphore \SEM\KTOSS.RUN.

@@ -12,6 +12,9 @@ struct StartupHooks {
     bool (*import_start)() = nullptr;
     // Runs the export on the calling thread. Empty: no export.
     void (*export_run)() = nullptr;
+    // The exit status of the unattended modes once their runs are over: 0 when they
+    // worked, otherwise non-zero after a line per problem on standard error. Empty: 0.
+    int (*mail_status)() = nullptr;
 };
 
 extern StartupHooks startup_hooks;

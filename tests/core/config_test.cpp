@@ -255,8 +255,11 @@ TEST_F(ConfigTest, FkeysPrinterTextsAndOutbound)
     EXPECT_EQ(config.outbound_dir, "C:\\OUT");
     config = Config();
     load("OUTBOUND /var/out\nINBOUND /var/in\n");
-    EXPECT_EQ(config.outbound_dir, "/var/ou") << "the last character goes, whatever it is";
+    EXPECT_EQ(config.outbound_dir, "/var/out") << "written without its separator it keeps its name";
     EXPECT_EQ(config.inbound_dir, "/var/in");
+    config = Config();
+    load("OUTBOUND /var/out/\n");
+    EXPECT_EQ(config.outbound_dir, "/var/out");
 }
 
 TEST_F(ConfigTest, LineEndsAndLongLines)

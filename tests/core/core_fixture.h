@@ -28,8 +28,9 @@ protected:
     void SetUp() override
     {
         config = Config();
-        startup_hooks = StartupHooks();
         layer_hooks_install();
+        // Each test gives the import and export entries it needs.
+        startup_hooks = StartupHooks();
         ui_state.rows = 25;
         ui_state.cols = 80;
         current_area = 1;

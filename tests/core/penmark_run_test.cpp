@@ -95,11 +95,13 @@ TEST(PenmarkRun, WithoutTerminalEndsWithStatus1AndWritesNothing)
     EXPECT_FALSE(contains(run.out, "Area file")) << run.out;
     EXPECT_EQ(dir.read("LASTREAD.BBS"), "") << "no pointers written";
 
-    // The unattended modes run to their end instead.
+    // The unattended modes run to their end instead, and say so when they had nowhere to
+    // take the mail from or put it.
     for (const char* mode : {"4", "6"}) {
         dir.write("PENMARK.CFG", std::string("ALIAS John\nUSERNUMBER 2\nTOTALAREAS 10\nDOMAIL ") + mode + "\n");
         run = run_program(penmark, {}, dir.path(), clean_env());
-        EXPECT_EQ(run.status, 0) << mode;
+        EXPECT_NE(run.status, 0) << mode;
+        EXPECT_TRUE(contains(run.err, "no OUTBOUND directory is configured")) << run.err;
         EXPECT_FALSE(contains(run.err, needs_terminal)) << run.err;
         EXPECT_EQ(dir.read("LASTREAD.BBS"), "");
     }

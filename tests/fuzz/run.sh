@@ -6,7 +6,7 @@ set -e
 build=${1:?usage: tests/fuzz/run.sh BUILD_DIR [SECONDS]}
 seconds=${2:-600}
 here=$(cd "$(dirname "$0")" && pwd)
-for target in fuzz_unpack fuzz_armour fuzz_newdes; do
+for target in ${PM_FUZZ_TARGETS:-fuzz_unpack fuzz_armour fuzz_newdes fuzz_packet}; do
   mkdir -p "$build/corpus/$target"
   echo "== $target for $seconds s"
   "$build/bin/$target" -max_total_time="$seconds" -max_len=8192 -close_fd_mask=2 \

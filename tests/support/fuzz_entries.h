@@ -13,3 +13,7 @@ bool fuzz_armour(const uint8_t* data, size_t size);
 // The first byte picks a key length (0 to 15), the key follows, the rest is a stored text
 // for newdes_decrypt_text.
 bool fuzz_newdes(const uint8_t* data, size_t size);
+// The input as the packed messages of a packet addressed to this system, tossed by
+// inbound_packet into a scratch base: every header stored points at a whole text, and
+// the packet is gone afterwards (deleted or kept under another name).
+bool fuzz_packet(const uint8_t* data, size_t size);

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+// Renames from to to (both resolved with path_resolve) without ever replacing an existing
+// file: 0, EEXIST when to exists, or another errno value.
+int file_rename_new(const std::string& from, const std::string& to);
+
+// Creates name as a new empty file; 0, EEXIST when it exists already, or another errno
+// value. The busy flags of the outbound are taken this way.
+int file_create_new(const std::string& name);
