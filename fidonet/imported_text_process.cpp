@@ -1,5 +1,7 @@
 #include "fidonet/import.h"
 
+#include "base/text_charset.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -69,7 +71,12 @@ void remove_seen_by(std::string& t)
 void imported_text_process(ImportedMessage& m)
 {
     std::string& t = m.text;
-    std::erase_if(t, [](char c) { return c == '\n' || static_cast<unsigned char>(c) == 0x8d; });
+    // 0x8D is a soft return only in single-byte texts: in UTF-8 it is part of characters
+    // ("č" is C4 8D).
+    const bool multibyte = text_is_multibyte(t);
+    std::erase_if(t, [multibyte](char c) {
+        return c == '\n' || (!multibyte && static_cast<unsigned char>(c) == 0x8d);
+    });
 
     if (starts_with_any_case(t, "AREA:")) {
         const size_t eol = t.find('\r');

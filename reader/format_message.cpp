@@ -1,4 +1,6 @@
 #include "reader/format_message.h"
+
+#include "base/text_charset.h"
 #include "reader/format_steps.h"
 
 #include "base/current_header.h"
@@ -122,6 +124,7 @@ int format_message(bool address_lines, int mode, Window* progress, std::string_v
     const bool creating = mode == format_quote && !run.no_quote;
     if (creating)
         status_box_titled(" Creating quotes ", " Be cool -- DELETE unnecessary quotes ");
+    run.utf8 = text_is_multibyte(*text);
     const char* start = text->c_str();
     const char* cursor = start;
     while (*cursor) {

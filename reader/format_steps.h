@@ -42,6 +42,8 @@ struct FormatRun {
     Window* progress = nullptr;
     std::string prefix;    // the quote prefix (quote modes)
     bool no_quote = false; // NOQUOTE was chosen
+    bool utf8 = false;     // the text is UTF-8 (or of another multi-byte set): lines are
+                           // broken between characters, the bytes kept as stored
 };
 
 // Shows text in the progress window when it is the current one.

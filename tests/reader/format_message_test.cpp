@@ -287,3 +287,28 @@ TEST_F(FormatMessage, UserFormatSubstitutesOnlyItsArguments)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormatMessage, QuotingAUtf8TextBreaksBetweenCharactersAndKeepsItsBytes)
+{
+    config.editor = "vi";
+    // 40 two-byte letters "ж" with no blank: 80 bytes but 40 columns, one quoted line;
+    // then 100 of them, broken at 67 columns, never inside a character.
+    std::string short_line, long_line;
+    for (int i = 0; i < 40; ++i)
+        short_line += "\xD0\xB6";
+    for (int i = 0; i < 100; ++i)
+        long_line += "\xD0\xB6";
+    message("\x01" "CHRS: UTF-8 4\r" + short_line + "\r" + long_line + "\r");
+    const std::string name = dir.file("quote");
+    EXPECT_EQ(format(format_quote, name, {[&] { screen.keys({key_esc}); }}), 1);
+    std::string first_part, rest;
+    for (int i = 0; i < 67; ++i)
+        first_part += "\xD0\xB6";
+    for (int i = 0; i < 33; ++i)
+        rest += "\xD0\xB6";
+    EXPECT_EQ(dir.read("quote"), " JS> " + short_line + "\r\n JS> " + first_part + "\r\n JS> " + rest + "\r\n");
+}
+
+}  // namespace
