@@ -21,7 +21,7 @@ TESTDIR := build/test
 BENCHDIR := build/bench
 TSANDIR := build/tsan
 
-.PHONY: all deps build demo test tsan bench install uninstall dist clean
+.PHONY: all deps build demo test tsan bench install install-files uninstall dist clean
 
 all: build
 
@@ -82,10 +82,17 @@ DATADIR  := $(DESTDIR)$(PREFIX)/share/penmark
 DOCDIR   := $(DESTDIR)$(PREFIX)/share/doc/penmark
 MANDIR   := $(DESTDIR)$(PREFIX)/share/man/man1
 
+# install-files copies what BINDIR holds (the release build's programs by default); the
+# tests install a test build's programs with it.
+BINDIR ?= build/bin
+
 install: build
+	@$(MAKE) --no-print-directory install-files
+
+install-files:
 	install -d $(DESTDIR)$(PREFIX)/bin $(DATADIR) $(DOCDIR) $(MANDIR)
-	install -m 755 $(addprefix build/bin/,$(PROGRAMS)) $(DESTDIR)$(PREFIX)/bin/
-	install -m 755 build/bin/install $(DESTDIR)$(PREFIX)/bin/penmark-install
+	install -m 755 $(addprefix $(BINDIR)/,$(PROGRAMS)) $(DESTDIR)$(PREFIX)/bin/
+	install -m 755 $(BINDIR)/install $(DESTDIR)$(PREFIX)/bin/penmark-install
 	install -m 644 data/* $(DATADIR)/
 	install -m 644 docs/*.md $(DOCDIR)/
 	install -m 644 $(addprefix docs/man/,$(addsuffix .1,$(MANPAGES))) $(MANDIR)/

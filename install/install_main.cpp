@@ -1,6 +1,8 @@
 #include "install/install.h"
+#include "platform/file_info.h"
 #include "platform/input.h"
 #include "platform/path_search.h"
+#include "platform/program_data_dir.h"
 #include "platform/thread_start.h"
 #include "ui/help.h"
 #include "ui/services.h"
@@ -15,7 +17,10 @@ int install_main()
         return install_no_archive;
     }
     ui_install_services();
-    const std::string help = path_search(install_help_name, "PATH");
+    std::string help = path_search(install_help_name, "PATH");
+    // An installed installer also finds the help file installed beside it.
+    if (help.empty() && file_info(program_data_dir() + "/" + install_help_name).exists)
+        help = program_data_dir() + "/" + install_help_name;
     if (!help.empty())
         thread_start([help] { help_loader_thread(help); }, ThreadPriority::normal).detach();
     const int status = install_run();

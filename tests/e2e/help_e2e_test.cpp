@@ -1,0 +1,73 @@
+// F1 shows the help topic of the place it is pressed in: the main menu, the reader, a form
+// field and a list, on the demo board with the shipped help file.
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+#include "support/tmux_session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Size {
+    int cols, rows;
+};
+
+class HelpE2e : public ::testing::TestWithParam<Size> {};
+
+TEST_P(HelpE2e, F1ShowsTheTopicOfEachPlace)
+{
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
+    TempDir dir;
+    ASSERT_EQ(0, run_program(PM_BIN_DIR "/mkdemo", {dir.path()}, dir.path()).status);
+    std::filesystem::copy_file(PM_SOURCE_DIR "/data/penmark.hlp", dir.file("penmark.hlp"));
+    const Size size = GetParam();
+    dir.write("run.sh", "cd " + dir.path() + "\nunset PENMCFG PENMAPP\nexec " PM_BIN_DIR "/penmark PENMARK.CFG\n");
+    TmuxSession t("sh " + dir.file("run.sh"), size.cols, size.rows);
+    ASSERT_TRUE(t.wait_for(" Main Menu ")) << t.capture_text();
+
+    struct Place {
+        const char* name;
+        const char* keys_before;  // what leads there from the main menu
+        const char* topic_text;
+        // The key that closes the help goes on to the place it was opened in.
+        const char* dismiss;
+        const char* keys_after;  // back to the main menu
+    };
+    const Place places[] = {
+        {"main menu", "", "The main menu: pick what to do", "Home", ""},
+        {"reader", "R", "next and previous message", "Space", "Escape"},
+        {"form field", "F8", "Type the number of the area", "Escape", "Escape"},
+        {"list", "M-a", "Every message area of the board", "Escape", "Escape"},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        if (*p.keys_before) {
+            // Into the reader first: it drops keys typed while it draws the page.
+            t.send_keys("R");
+            ASSERT_TRUE(t.wait_for("msgs -- Area")) << t.capture_text();
+            if (std::string(p.keys_before) != "R") {
+                t.send_keys(p.keys_before);
+                ASSERT_TRUE(t.wait_for(std::string(p.keys_before) == "F8" ? " Area Selection " : " Listing areas for selection "))
+                    << t.capture_text();
+            }
+        }
+        t.send_keys("F1");
+        ASSERT_TRUE(t.wait_for(" DON'T PANIC! ")) << t.capture_text();
+        EXPECT_TRUE(t.wait_for(p.topic_text, 5000)) << t.capture_text();
+        t.send_keys(p.dismiss);
+        ASSERT_TRUE(t.wait_gone(" DON'T PANIC! ")) << t.capture_text();
+        if (*p.keys_after)
+            t.send_keys(p.keys_after);
+        ASSERT_TRUE(t.wait_for(" Main Menu ")) << t.capture_text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HelpE2e, ::testing::Values(Size{80, 25}, Size{132, 50}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows);
+                         });
+
+}  // namespace
