@@ -11,3 +11,10 @@ std::string text_buffer_alloc(size_t size)
         throw std::bad_alloc();
     return std::string(size, '\0');
 }
+
+void text_buffer_resize(std::string& buffer, size_t size)
+{
+    if (size > text_alloc_limit.load())
+        throw std::bad_alloc();
+    buffer.resize(size);
+}
