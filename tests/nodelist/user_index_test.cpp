@@ -102,6 +102,33 @@ TEST(ListReader, AgreesWithAPlainSplitOnRandomTexts)
     }
 }
 
+TEST(ListReader, AgreesWithAPlainSplitOnLongTextsOfLongLines)
+{
+    // Line ends far apart and texts of several kilobytes: lines that cross the 64-byte
+    // groups and the 4096-byte stretches the reader looks at in one go, CR LF pairs split
+    // across them, and lines longer than the limit.
+    TempDir dir;
+    uint32_t seed = 11;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    for (int round = 0; round < 12; ++round) {
+        std::string text;
+        const size_t length = 3000 + next() % 9000;
+        const unsigned spread = round % 3 == 0 ? 8 : round % 3 == 1 ? 70 : 400;
+        while (text.size() < length) {
+            const unsigned r = next() % spread;
+            text += r == 0 ? "\r\n" : r == 1 ? "\r" : r == 2 ? "\n" : std::string(1, static_cast<char>('a' + r % 26));
+        }
+        const std::string name = dir.write("LIST", text);
+        for (size_t max_line : {3, 63, 64, 289})
+            for (size_t block : {100, 4096, 5000, 65536})
+                ASSERT_EQ(read_all(name, max_line, block), reference_lines(text, max_line))
+                    << "round " << round << " max " << max_line << " block " << block;
+    }
+}
+
 std::string entry(char letter, uint32_t offset)
 {
     unsigned char raw[5];
