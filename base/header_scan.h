@@ -28,8 +28,8 @@ struct ScanResult {
 // Returns true for a matching message. probe.read gives the start of its text.
 using ScanFilter = std::function<bool(uint16_t msg, const MsgHeader& header, TextProbe& probe)>;
 
-// The records of one block: 345 of 190 bytes, just over 64 KiB, so that a scan costs
-// little more than reading the file.
+// The records of one block: 345 of 190 bytes, just over 64 KiB, so that the reads cost
+// next to nothing beside the work on the records.
 inline constexpr unsigned scan_block_records = (64 * 1024 + msg_header_size - 1) / msg_header_size;
 
 class ScanText;
