@@ -10,6 +10,8 @@ namespace {
 // Letter entries are gathered and written in blocks: an unsorted list can change its
 // letter on nearly every line.
 constexpr size_t flush_at = 64 * 1024;
+// The list is read in blocks of this size: lists run to tens of megabytes.
+constexpr size_t read_block = 128 * 1024;
 
 bool flush(File& index, std::vector<unsigned char>& pending)
 {
@@ -30,7 +32,7 @@ UserIndexBuildResult userindex_build(File& list, File& index, const UserIndexHea
     if (index.seek(user_index_header_size, SEEK_SET) != user_index_header_size)
         return userindex_write_error;
 
-    ListReader reader(list, user_list_line_max);
+    ListReader reader(list, user_list_line_max, 0, read_block);
     std::vector<unsigned char> pending;
     pending.reserve(flush_at + user_index_entry_size);
     unsigned char letter = 0;  // no letter yet
