@@ -106,21 +106,54 @@ void ListReader::note_ends()
         // A CR ends a line, and so does an LF that does not follow a CR. (The LF of a CR LF
         // split between two groups is noted too; next passes over it as it is behind.)
         const uint64_t e0 = bits.cr | (bits.lf & ~(bits.cr << 1));
-        // Most groups hold at most four line ends: those are written without a branch.
-        const uint64_t e1 = e0 & (e0 - 1), e2 = e1 & (e1 - 1), e3 = e2 & (e2 - 1);
+        // Most groups hold at most two line ends: those are written without a branch.
+        const uint64_t e1 = e0 & (e0 - 1);
         const auto at = static_cast<uint32_t>(g);
-        uint32_t* o = out + count;
-        o[0] = at + lowest(e0);
-        o[1] = at + lowest(e1);
-        o[2] = at + lowest(e2);
-        o[3] = at + lowest(e3);
-        count += static_cast<size_t>(e0 != 0) + (e1 != 0) + (e2 != 0) + (e3 != 0);
-        for (uint64_t rest = e3 & (e3 - 1); rest != 0; rest &= rest - 1)
+        out[count] = at + lowest(e0);
+        out[count + 1] = at + lowest(e1);
+        count += static_cast<size_t>(e0 != 0) + (e1 != 0);
+        for (uint64_t rest = e1 & (e1 - 1); rest != 0; rest &= rest - 1)
             out[count++] = at + lowest(rest);
     }
     ends_next_ = 0;
     ends_count_ = count;
     noted_ = to;
+}
+
+size_t ListReader::pass_over(unsigned char first, unsigned char other, size_t max_lines)
+{
+    // The state is worked on in locals: this loop runs for most lines of a list.
+    const char* const b = buffer_.data();
+    const uint32_t* const ends = ends_.data();
+    size_t at = at_, next = ends_next_, passed = 0;
+    uint64_t pos = pos_;
+    while (passed < max_lines) {
+        if (next == ends_count_) {
+            if (std::max(noted_, at) >= end_)
+                break;
+            at_ = at;
+            note_ends();
+            next = 0;
+            continue;
+        }
+        const size_t e = ends[next];
+        if (e < at) {
+            ++next;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(b[at]);
+        if (e - at >= max_line_ || e + 1 >= end_ || (e != at && c != ' ' && c != first && c != other))
+            break;
+        const size_t stop = e + (b[e] == '\r' && b[e + 1] == '\n' ? 2 : 1);
+        pos += stop - at;
+        at = stop;
+        ++next;
+        ++passed;
+    }
+    at_ = at;
+    pos_ = pos;
+    ends_next_ = next;
+    return passed;
 }
 
 bool ListReader::next_noted(std::string_view& line)

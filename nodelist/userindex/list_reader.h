@@ -37,6 +37,12 @@ public:
         }
         return next_noted(line);
     }
+    // Passes over at most max_lines lines, as next would give them, for as long as each
+    // is empty or starts with a blank, with first or with other; stops before any other
+    // line, and wherever next has more to do than take a line it has noted. Returns the
+    // lines passed over. The indexer goes through the runs of a letter with it.
+    size_t pass_over(unsigned char first, unsigned char other, size_t max_lines);
+
     // File offset of the first byte of the line last returned.
     uint64_t line_offset() const { return line_offset_; }
     // Bytes taken from the file so far.

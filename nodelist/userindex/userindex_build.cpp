@@ -38,7 +38,16 @@ UserIndexBuildResult userindex_build(File& list, File& index, const UserIndexHea
     unsigned char letter = 0;  // no letter yet
     uint32_t lines = 0;
     std::string_view line;
-    while (reader.next(line)) {
+    for (;;) {
+        // The lines that add nothing to the index (the rest of the current letter's run,
+        // blank and empty lines) are passed over in bulk, up to the next progress count.
+        const size_t passed = reader.pass_over(letter, ascii_lower(letter),
+                                               user_index_progress_lines - lines % user_index_progress_lines);
+        lines += static_cast<uint32_t>(passed);
+        if (passed != 0 && lines % user_index_progress_lines == 0 && progress)
+            progress(lines);
+        if (!reader.next(line))
+            break;
         // Lines that begin with a space are comments or continuations; empty lines carry
         // no name. Neither starts a run.
         if (!line.empty() && line[0] != ' ') {
