@@ -123,10 +123,12 @@ void ListReader::note_ends()
 size_t ListReader::pass_over(unsigned char first, unsigned char other, size_t max_lines)
 {
     // The state is worked on in locals: this loop runs for most lines of a list.
+    bool passes[256] = {};
+    passes[' '] = passes[first] = passes[other] = true;
     const char* const b = buffer_.data();
     const uint32_t* const ends = ends_.data();
+    const size_t from = at_;
     size_t at = at_, next = ends_next_, passed = 0;
-    uint64_t pos = pos_;
     while (passed < max_lines) {
         if (next == ends_count_) {
             if (std::max(noted_, at) >= end_)
@@ -141,17 +143,14 @@ size_t ListReader::pass_over(unsigned char first, unsigned char other, size_t ma
             ++next;
             continue;
         }
-        const auto c = static_cast<unsigned char>(b[at]);
-        if (e - at >= max_line_ || e + 1 >= end_ || (e != at && c != ' ' && c != first && c != other))
+        if (e - at >= max_line_ || e + 1 >= end_ || (e != at && !passes[static_cast<unsigned char>(b[at])]))
             break;
-        const size_t stop = e + (b[e] == '\r' && b[e + 1] == '\n' ? 2 : 1);
-        pos += stop - at;
-        at = stop;
+        at = e + (b[e] == '\r' && b[e + 1] == '\n' ? 2 : 1);
         ++next;
         ++passed;
     }
+    pos_ += at - from;
     at_ = at;
-    pos_ = pos;
     ends_next_ = next;
     return passed;
 }
