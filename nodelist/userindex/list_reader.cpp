@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__SSE2__) || defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -51,6 +51,58 @@ EndBits end_bits(const char* p)
 constexpr size_t end_group = 64;      // the bytes end_bits looks at
 constexpr size_t note_stretch = 4096;  // the bytes note_ends looks at in one go
 
+// Notes the line ends of buffer[from, to) in out, 64 bytes at a time; returns how many.
+template <EndBits (*bits_of)(const char*)>
+[[gnu::always_inline]] inline size_t note_groups(const char* buffer, size_t from, size_t to, uint32_t* out)
+{
+    size_t count = 0;
+    // The lowest bit set in w (below 64: the result for an empty w is never counted).
+    const auto lowest = [](uint64_t w) { return static_cast<uint32_t>(std::countr_zero(w | (uint64_t{1} << 63))); };
+    for (size_t g = from; g < to; g += end_group) {
+        EndBits bits = bits_of(buffer + g);
+        const size_t inside = std::min(to - g, end_group);
+        if (inside < end_group) {
+            const uint64_t mask = (uint64_t{1} << inside) - 1;
+            bits.cr &= mask;
+            bits.lf &= mask;
+        }
+        // A CR ends a line, and so does an LF that does not follow a CR. (The LF of a CR LF
+        // split between two groups is noted too; next passes over it as it is behind.)
+        const uint64_t e0 = bits.cr | (bits.lf & ~(bits.cr << 1));
+        // Most groups hold at most two line ends: those are written without a branch.
+        const uint64_t e1 = e0 & (e0 - 1);
+        const auto at = static_cast<uint32_t>(g);
+        out[count] = at + lowest(e0);
+        out[count + 1] = at + lowest(e1);
+        count += static_cast<size_t>(e0 != 0) + (e1 != 0);
+        for (uint64_t rest = e1 & (e1 - 1); rest != 0; rest &= rest - 1)
+            out[count++] = at + lowest(rest);
+    }
+    return count;
+}
+
+#if defined(__x86_64__)
+// The same 32 bytes at a time, on processors that have AVX2 (checked once at start).
+[[gnu::target("avx2,bmi")]] EndBits end_bits_avx2(const char* p)
+{
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i lf = _mm256_set1_epi8('\n');
+    const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+    EndBits bits;
+    bits.cr = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(lo, cr))) |
+              static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(hi, cr)))) << 32;
+    bits.lf = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(lo, lf))) |
+              static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(hi, lf)))) << 32;
+    return bits;
+}
+
+[[gnu::target("avx2,bmi")]] size_t note_groups_avx2(const char* buffer, size_t from, size_t to, uint32_t* out)
+{
+    return note_groups<end_bits_avx2>(buffer, from, to, out);
+}
+#endif
+
 // Index of the first CR or LF in p[0, n), or n.
 size_t find_line_end(const char* p, size_t n)
 {
@@ -61,6 +113,15 @@ size_t find_line_end(const char* p, size_t n)
 }
 
 }  // namespace
+
+#if defined(__x86_64__)
+bool list_reader_avx2 = [] {
+    __builtin_cpu_init();  // this may run before the run time's own detection
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
+}();
+#else
+bool list_reader_avx2 = false;
+#endif
 
 ListReader::ListReader(File& file, size_t max_line, uint64_t start, size_t block)
     : file_(file), max_line_(std::max<size_t>(max_line, 1)), block_(std::max<size_t>(block, 1)),
@@ -91,32 +152,13 @@ void ListReader::note_ends()
 {
     noted_ = std::max(noted_, at_);
     const size_t to = std::min(end_, noted_ + note_stretch);
-    uint32_t* out = ends_.data();
-    size_t count = 0;
-    // The lowest bit set in w (below 64: the result for an empty w is never counted).
-    const auto lowest = [](uint64_t w) { return static_cast<uint32_t>(std::countr_zero(w | (uint64_t{1} << 63))); };
-    for (size_t g = noted_; g < to; g += end_group) {
-        EndBits bits = end_bits(buffer_.data() + g);
-        const size_t inside = std::min(to - g, end_group);
-        if (inside < end_group) {
-            const uint64_t mask = (uint64_t{1} << inside) - 1;
-            bits.cr &= mask;
-            bits.lf &= mask;
-        }
-        // A CR ends a line, and so does an LF that does not follow a CR. (The LF of a CR LF
-        // split between two groups is noted too; next passes over it as it is behind.)
-        const uint64_t e0 = bits.cr | (bits.lf & ~(bits.cr << 1));
-        // Most groups hold at most two line ends: those are written without a branch.
-        const uint64_t e1 = e0 & (e0 - 1);
-        const auto at = static_cast<uint32_t>(g);
-        out[count] = at + lowest(e0);
-        out[count + 1] = at + lowest(e1);
-        count += static_cast<size_t>(e0 != 0) + (e1 != 0);
-        for (uint64_t rest = e1 & (e1 - 1); rest != 0; rest &= rest - 1)
-            out[count++] = at + lowest(rest);
-    }
+#if defined(__x86_64__)
+    ends_count_ = list_reader_avx2 ? note_groups_avx2(buffer_.data(), noted_, to, ends_.data())
+                                   : note_groups<end_bits>(buffer_.data(), noted_, to, ends_.data());
+#else
+    ends_count_ = note_groups<end_bits>(buffer_.data(), noted_, to, ends_.data());
+#endif
     ends_next_ = 0;
-    ends_count_ = count;
     noted_ = to;
 }
 

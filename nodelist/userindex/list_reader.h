@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+// Whether the line ends are found 32 bytes at a time (AVX2) rather than 16: set at start
+// from what the processor has; tests clear it to walk the other way too.
+extern bool list_reader_avx2;
+
 class ListReader {
 public:
     // Reads file from its current position, which is taken to be offset start.
