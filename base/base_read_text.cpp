@@ -1,13 +1,14 @@
 #include "base/base_read_text.h"
 
 #include "base/text_buffer_alloc.h"
+#include "base/text_read_ahead.h"
 
 #include <cstring>
 #include <new>
 
 ReadTextResult base_read_text(File& ktext, uint32_t offset, uint16_t length, bool packed,
                               RetryRule read_rule, const std::function<void()>& on_reduce,
-                              StoredText& out)
+                              StoredText& out, TextReadAhead* ahead)
 {
     std::string buffer = std::move(out.text);
     out = StoredText{};
@@ -27,7 +28,7 @@ ReadTextResult base_read_text(File& ktext, uint32_t offset, uint16_t length, boo
 
     int64_t got = -1;
     const bool read = base_retry(read_rule, [&] {
-        got = ktext.read_at(buffer.data(), length, offset);
+        got = ahead ? ahead->read_at(ktext, buffer.data(), length, offset) : ktext.read_at(buffer.data(), length, offset);
         return got >= 0;
     });
     if (!read) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+class TextReadAhead;
+
 // A text as read from KTEXT.
 struct StoredText {
     std::string text;      // plain: the bytes up to the first NUL; packed: length - 1 bytes
@@ -22,6 +24,7 @@ enum ReadTextResult { read_text_ok, read_text_no_memory, read_text_failed };
 // When the buffer cannot be had, a plain text of at least 1025 bytes is cut by 256 bytes
 // at a time (on_reduce runs each time); otherwise the result is no memory. A failed read
 // is retried by read_rule.
+// ahead, when given, reads the bytes through its window.
 ReadTextResult base_read_text(File& ktext, uint32_t offset, uint16_t length, bool packed,
                               RetryRule read_rule, const std::function<void()>& on_reduce,
-                              StoredText& out);
+                              StoredText& out, TextReadAhead* ahead = nullptr);

@@ -5,6 +5,7 @@
 #include "platform/file_info.h"
 
 class File;
+class TextReadAhead;
 
 #include <cstdint>
 #include <optional>
@@ -33,10 +34,10 @@ std::optional<std::string> msg_read_text();
 // out a sharing violation as msg_read_text does; false after its error box.
 bool msg_open_text(File& ktext);
 // Reads the text of current_header through ktext (at text_offset; the file position is
-// not used) into text, reusing its room, and does all msg_read_text does after opening.
-// name is the text file's name, for the write-back. false when there is no text (text is
-// then empty).
-bool msg_read_text_from(File& ktext, const std::string& name, std::string& text);
+// not used; through ahead's window when given) into text, reusing its room, and does all
+// msg_read_text does after opening. name is the text file's name, for the write-back.
+// false when there is no text (text is then empty).
+bool msg_read_text_from(File& ktext, const std::string& name, std::string& text, TextReadAhead* ahead = nullptr);
 
 // Appends first, second, body and suffix and one NUL at the end of the text file; status
 // receives the offset the text was written at (status.size). Returns text bytes + 2, or 0.

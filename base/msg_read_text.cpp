@@ -23,7 +23,7 @@ void awaiting_access(bool& waited)
 }
 
 // The read of msg_read_text_from into stored, whose buffer it uses.
-bool read_stored(File& f, const std::string& name, StoredText& stored)
+bool read_stored(File& f, const std::string& name, StoredText& stored, TextReadAhead* ahead)
 {
     MsgHeader& h = current_header;
     if (h.text_length == 0)
@@ -32,7 +32,7 @@ bool read_stored(File& f, const std::string& name, StoredText& stored)
     const bool packed = (h.attr2 & attr2_packed) != 0;
     const ReadTextResult rc = base_read_text(f, h.text_offset, h.text_length, packed, {0, 0},
                                              [] { status_box(" Reducing text size to fit... "); },
-                                             stored);
+                                             stored, ahead);
     if (rc != read_text_ok)
         return false;
 
@@ -84,11 +84,11 @@ bool msg_open_text(File& ktext)
     return true;
 }
 
-bool msg_read_text_from(File& ktext, const std::string& name, std::string& text)
+bool msg_read_text_from(File& ktext, const std::string& name, std::string& text, TextReadAhead* ahead)
 {
     StoredText stored;
     stored.text = std::move(text);
-    const bool ok = read_stored(ktext, name, stored);
+    const bool ok = read_stored(ktext, name, stored, ahead);
     text = std::move(stored.text);
     if (!ok)
         text.clear();

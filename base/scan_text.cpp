@@ -13,7 +13,7 @@ std::string* ScanText::read()
         return nullptr;
     if (!ktext_.is_open() && !msg_open_text(ktext_))
         return nullptr;
-    if (!msg_read_text_from(ktext_, name_, text_) || text_.empty())
+    if (!msg_read_text_from(ktext_, name_, text_, &ahead_) || text_.empty())
         return nullptr;
     return &text_;
 }

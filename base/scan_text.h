@@ -1,9 +1,11 @@
 #pragma once
 // The whole texts a search reads during a header scan, through one handle of the area's
-// text file instead of an open and close per message. The handle is opened as
-// msg_read_text opens the file (shared, a sharing violation waited out) and is let go at
-// the end of every scan block, so that another program that needs the file to itself
-// waits no longer than one block.
+// text file instead of an open and close per message, and through a read-ahead window for
+// texts that lie one after another. The handle is opened as msg_read_text opens the file
+// (shared, a sharing violation waited out) and is let go, with the window, at the end of
+// every scan block: another program that needs the file to itself waits no longer than
+// one block, and no text read is older than the start of its block.
+#include "base/text_read_ahead.h"
 #include "platform/file.h"
 
 #include <string>
@@ -18,11 +20,16 @@ public:
     // Valid until the next read; the caller may change it.
     std::string* read();
 
-    // Closes the handle; the next read opens it again.
-    void release() { ktext_.close(); }
+    // Closes the handle and forgets the window; the next read opens the file again.
+    void release()
+    {
+        ktext_.close();
+        ahead_.drop();
+    }
 
 private:
     std::string name_;
     File ktext_;
+    TextReadAhead ahead_;
     std::string text_;
 };

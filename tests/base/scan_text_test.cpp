@@ -2,6 +2,7 @@
 #include "base/msg_access.h"
 #include "base/scan_text.h"
 #include "base/text_buffer_alloc.h"
+#include "base/text_read_ahead.h"
 #include "base_fixture.h"
 
 #include <fstream>
@@ -48,13 +49,17 @@ protected:
         std::vector<uint16_t> lengths;
         std::string boxes, ktext, kdata;
     };
-    // Reads every message in turn, as the search does, with read.
-    Pass read_all(const std::function<std::optional<std::string>()>& read)
+    // Reads the messages in the order given (every one in turn when none is), as the
+    // search does, with read.
+    Pass read_all(const std::function<std::optional<std::string>()>& read, std::vector<uint16_t> order = {})
     {
         write_base();
+        if (order.empty())
+            for (uint16_t m = 1; m <= msg_count; ++m)
+                order.push_back(m);
         Pass pass;
         CaptureStderr();
-        for (uint16_t m = 1; m <= msg_count; ++m) {
+        for (const uint16_t m : order) {
             current_msg = m;
             EXPECT_EQ(msg_read_header(), 0);
             pass.texts.push_back(read());
@@ -85,10 +90,26 @@ TEST_F(ScanTextRead, GivesWhatMsgReadTextGivesWriteBackIncluded)
 
     const Pass one_by_one = read_all([] { return msg_read_text(); });
     ScanText texts;
-    const Pass scanned = read_all([&]() -> std::optional<std::string> {
+    const auto scan_read = [&]() -> std::optional<std::string> {
         const std::string* t = texts.read();
         return t ? std::optional<std::string>(*t) : std::nullopt;
-    });
+    };
+    const Pass scanned = read_all(scan_read);
+    // Backward, as a reverse search reads them, and out of order, with the window of
+    // the forward pass forgotten first.
+    for (const std::vector<uint16_t>& order : {std::vector<uint16_t>{8, 7, 6, 5, 4, 3, 2, 1},
+                                               std::vector<uint16_t>{3, 1, 8, 2, 6, 4, 5, 7}}) {
+        SCOPED_TRACE(testing::PrintToString(order));
+        texts.release();
+        const Pass expected = read_all([] { return msg_read_text(); }, order);
+        texts.release();
+        const Pass got = read_all(scan_read, order);
+        EXPECT_EQ(got.texts, expected.texts);
+        EXPECT_EQ(got.lengths, expected.lengths);
+        EXPECT_EQ(got.boxes, expected.boxes);
+        EXPECT_TRUE(got.ktext == expected.ktext);
+        EXPECT_EQ(got.kdata, expected.kdata);
+    }
     ASSERT_EQ(scanned.texts.size(), one_by_one.texts.size());
     for (size_t i = 0; i < scanned.texts.size(); ++i) {
         SCOPED_TRACE(i + 1);
@@ -102,6 +123,68 @@ TEST_F(ScanTextRead, GivesWhatMsgReadTextGivesWriteBackIncluded)
     EXPECT_NE(scanned.ktext.find(std::string("AB\r\0", 4)), std::string::npos);
     EXPECT_TRUE(decode(scanned.kdata, 1).attr2 & attr2_treated);
     EXPECT_EQ(*scanned.texts[3], vector_file("kludges5000.txt")) << "packed texts come unpacked";
+}
+
+TEST(TextReadAhead, GivesWhatADirectReadGives)
+{
+    TempDir dir;
+    std::string bytes;
+    std::vector<std::pair<int64_t, size_t>> texts;  // offset and length of each text
+    for (int i = 0; i < 300; ++i) {
+        const size_t length = 100 + (i * 7919) % 1500;
+        texts.emplace_back(static_cast<int64_t>(bytes.size()), length);
+        for (size_t k = 0; k < length; ++k)
+            bytes += static_cast<char>('a' + (i + k) % 26);
+        bytes += '\0';
+    }
+    const std::string name = dir.write("KTEXT.001", bytes);
+    File f;
+    ASSERT_EQ(f.open(name, FileAccess::read, FileShare::deny_none), 0);
+    const auto check = [&](TextReadAhead& ahead, size_t i, size_t extra) {
+        const auto [offset, length] = texts[i];
+        std::string got(length + extra, '\x7f'), want(length + extra, '\x7f');
+        EXPECT_EQ(ahead.read_at(f, got.data(), got.size(), offset), f.read_at(want.data(), want.size(), offset))
+            << "text " << i;
+        EXPECT_TRUE(got == want) << "text " << i;
+    };
+    TextReadAhead forward, backward, scattered;
+    for (size_t i = 0; i < texts.size(); ++i)
+        check(forward, i, i % 3);  // the length can take in the NUL and more
+    for (size_t i = texts.size(); i-- > 0;)
+        check(backward, i, 0);
+    for (size_t i = 0; i < texts.size(); ++i)
+        check(scattered, (i * 97) % texts.size(), 0);
+    // Past the end of the file, and right at it.
+    TextReadAhead ahead;
+    std::string tail(5000, '\x7f');
+    const int64_t last = texts.back().first;
+    check(ahead, texts.size() - 2, 0);
+    EXPECT_EQ(ahead.read_at(f, tail.data(), tail.size(), last), static_cast<int64_t>(bytes.size()) - last);
+    EXPECT_EQ(ahead.read_at(f, tail.data(), 10, static_cast<int64_t>(bytes.size()) + 100), 0);
+}
+
+TEST(TextReadAhead, ATextWrittenSinceTheWindowIsReadAfterADropOrPastTheEndOfTheFile)
+{
+    TempDir dir;
+    const std::string name = dir.write("KTEXT.001", std::string("first\0second\0", 13));
+    File f;
+    ASSERT_EQ(f.open(name, FileAccess::read, FileShare::deny_none), 0);
+    TextReadAhead ahead;
+    char buffer[16] = {};
+    ASSERT_EQ(ahead.read_at(f, buffer, 5, 0), 5);
+    ASSERT_EQ(ahead.read_at(f, buffer, 6, 6), 6);  // the window holds the rest of the file now
+    File writer;
+    ASSERT_EQ(writer.open(name, FileAccess::read_write, FileShare::deny_none), 0);
+    ASSERT_EQ(writer.seek(0, SEEK_END), 13);
+    ASSERT_EQ(writer.write("third\0", 6), 6);
+    EXPECT_EQ(ahead.read_at(f, buffer, 5, 13), 5) << "an appended text lies past the window";
+    EXPECT_EQ(std::string(buffer, 5), "third");
+    ASSERT_EQ(writer.seek(6, SEEK_SET), 6);
+    ASSERT_EQ(writer.write("SECOND", 6), 6);
+    ahead.drop();
+    ASSERT_EQ(ahead.read_at(f, buffer, 5, 0), 5);
+    ASSERT_EQ(ahead.read_at(f, buffer, 6, 6), 6);
+    EXPECT_EQ(std::string(buffer, 6), "SECOND");
 }
 
 TEST_F(ScanTextRead, OpenFailuresAreReportedAsByTheReadOfOneText)
