@@ -1,20 +1,20 @@
 #include "base/base_read_text.h"
 
 #include "base/text_buffer_alloc.h"
+#include "base/text_read_ahead.h"
 
-#include <cstdio>
 #include <cstring>
 #include <new>
 
 ReadTextResult base_read_text(File& ktext, uint32_t offset, uint16_t length, bool packed,
                               RetryRule read_rule, const std::function<void()>& on_reduce,
-                              StoredText& out)
+                              StoredText& out, TextReadAhead* ahead)
 {
+    std::string buffer = std::move(out.text);
     out = StoredText{};
-    std::string buffer;
     for (;;) {
         try {
-            buffer = text_buffer_alloc(static_cast<size_t>(length) + 1);
+            text_buffer_resize(buffer, static_cast<size_t>(length) + 1);
             break;
         } catch (const std::bad_alloc&) {
             if (packed || length < 1025)
@@ -27,17 +27,18 @@ ReadTextResult base_read_text(File& ktext, uint32_t offset, uint16_t length, boo
     }
 
     int64_t got = -1;
-    bool first = true;
     const bool read = base_retry(read_rule, [&] {
-        if (!first && ktext.seek(offset, SEEK_SET) < 0)
-            return false;
-        first = false;
-        got = ktext.read(buffer.data(), length);
+        got = ahead ? ahead->read_at(ktext, buffer.data(), length, offset) : ktext.read_at(buffer.data(), length, offset);
         return got >= 0;
     });
-    if (!read)
+    if (!read) {
+        buffer.clear();
+        out.text = std::move(buffer);
         return read_text_failed;
+    }
 
+    // What the read did not reach is zero, as in a freshly zero-filled buffer.
+    std::memset(buffer.data() + got, 0, static_cast<size_t>(length) + 1 - static_cast<size_t>(got));
     buffer[length - 1] = '\0';
     buffer[length] = '\0';
     out.length = length;

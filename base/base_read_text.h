@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+class TextReadAhead;
+
 // A text as read from KTEXT.
 struct StoredText {
     std::string text;      // plain: the bytes up to the first NUL; packed: length - 1 bytes
@@ -16,11 +18,13 @@ struct StoredText {
 
 enum ReadTextResult { read_text_ok, read_text_no_memory, read_text_failed };
 
-// Reads the text of length bytes at offset (the file already positioned there) into a
-// buffer of length + 1 bytes, zero-filled, and sets the bytes at length - 1 and length to
-// NUL. When the buffer cannot be had, a plain text of at least 1025 bytes is cut by 256
-// bytes at a time (on_reduce runs each time); otherwise the result is no memory. A failed
-// read is retried by read_rule, seeking back each time.
+// Reads the text of length bytes at offset (the file position is neither used nor moved)
+// into a buffer of length + 1 bytes, zero-filled, and sets the bytes at length - 1 and
+// length to NUL. The buffer is out.text's, so that a reader of many texts allocates once.
+// When the buffer cannot be had, a plain text of at least 1025 bytes is cut by 256 bytes
+// at a time (on_reduce runs each time); otherwise the result is no memory. A failed read
+// is retried by read_rule.
+// ahead, when given, reads the bytes through its window.
 ReadTextResult base_read_text(File& ktext, uint32_t offset, uint16_t length, bool packed,
                               RetryRule read_rule, const std::function<void()>& on_reduce,
-                              StoredText& out);
+                              StoredText& out, TextReadAhead* ahead = nullptr);

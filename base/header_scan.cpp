@@ -2,6 +2,7 @@
 
 #include "base/base_open.h"
 #include "base/kdata_file_name.h"
+#include "base/scan_text.h"
 #include "platform/clock.h"
 #include "ui/key_get.h"
 #include "ui/message_box.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -33,7 +35,7 @@ bool stop_requested(uint64_t& last_poll, bool first)
 }  // namespace
 
 ScanResult header_scan(uint16_t area, uint16_t start, ScanDirection direction, const ScanFilter& filter,
-                       const char* window_title)
+                       const char* window_title, ScanText* texts)
 {
     ScanResult result;
     File f;
@@ -65,7 +67,7 @@ ScanResult header_scan(uint16_t area, uint16_t start, ScanDirection direction, c
     }
 
     TextProbe probe(area, window_title);
-    unsigned char block[scan_block_records * msg_header_size];
+    std::vector<unsigned char> block(static_cast<size_t>(scan_block_records) * msg_header_size);
     MsgHeader header;
     int64_t position = 0;  // of the file; a forward scan reads on without seeking
     uint64_t last_poll = 0;
@@ -85,7 +87,7 @@ ScanResult header_scan(uint16_t area, uint16_t start, ScanDirection direction, c
             return result;
         }
         position = at;
-        if (f.read(block, bytes) != static_cast<int64_t>(bytes)) {
+        if (f.read(block.data(), bytes) != static_cast<int64_t>(bytes)) {
             error_box(" READ ERROR ");
             result.outcome = ScanOutcome::failed;
             return result;
@@ -93,7 +95,7 @@ ScanResult header_scan(uint16_t area, uint16_t start, ScanDirection direction, c
         position += static_cast<int64_t>(bytes);
         for (uint32_t i = 0; i <= last - first; ++i) {
             const uint32_t msg = forward ? first + i : last - i;
-            msg_header_decode(block + static_cast<size_t>(msg - first) * msg_header_size, header);
+            msg_header_decode(block.data() + static_cast<size_t>(msg - first) * msg_header_size, header);
             if (filter(static_cast<uint16_t>(msg), header, probe)) {
                 result.outcome = ScanOutcome::found;
                 result.msg = static_cast<uint16_t>(msg);
@@ -105,6 +107,8 @@ ScanResult header_scan(uint16_t area, uint16_t start, ScanDirection direction, c
                 return result;
             }
         }
+        if (texts)
+            texts->release();
         if (forward ? last >= count : first <= 1)
             return result;
         next = forward ? last + 1 : first - 1;

@@ -1,9 +1,9 @@
 #pragma once
 // The sequential header scan behind the searches, thread following and the personal-mail
-// walk: the area's header file is opened once and read in blocks of 24 records; the
-// filter sees every record in scan order and may probe the first 512 bytes of its text.
-// The keyboard is polled between blocks (at most every 10 ms, see header_scan.cpp): a
-// blank or ESC ends the scan.
+// walk: the area's header file is opened once and read in blocks of at least 64 KiB (the
+// whole rest of the range when that is smaller); the filter sees every record in scan
+// order and may probe the first 512 bytes of its text. The keyboard is polled between
+// blocks (at most every 10 ms, see header_scan.cpp): a blank or ESC ends the scan.
 #include "base/msg_header.h"
 #include "base/text_probe.h"
 
@@ -28,10 +28,16 @@ struct ScanResult {
 // Returns true for a matching message. probe.read gives the start of its text.
 using ScanFilter = std::function<bool(uint16_t msg, const MsgHeader& header, TextProbe& probe)>;
 
-inline constexpr unsigned scan_block_records = 24;
+// The records of one block: 345 of 190 bytes, just over 64 KiB, so that the reads cost
+// next to nothing beside the work on the records.
+inline constexpr unsigned scan_block_records = (64 * 1024 + msg_header_size - 1) / msg_header_size;
+
+class ScanText;
 
 // Scans area forward from message start to the last one, or backward from start down to
 // message 1 (a start above the last message begins at the last). window_title names the
-// caller's scan box (" Link Scanning "), where a failed text read is reported.
+// caller's scan box (" Link Scanning "), where a failed text read is reported. texts, when
+// given, is the reader of whole texts the filter uses; it lets go of the text file after
+// every block.
 ScanResult header_scan(uint16_t area, uint16_t start, ScanDirection direction, const ScanFilter& filter,
-                       const char* window_title = nullptr);
+                       const char* window_title = nullptr, ScanText* texts = nullptr);

@@ -5,6 +5,9 @@
 #include "base/msg_header.h"
 #include "platform/file_info.h"
 
+class File;
+class TextReadAhead;
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -33,6 +36,16 @@ int msg_append_header();
 // The text of current_header (normalised and unpacked), or none. May write a normalised
 // text back in place and rewrite the header (Treated).
 std::optional<std::string> msg_read_text();
+
+// The two halves of msg_read_text, for a reader that keeps the text file open over many
+// messages. msg_open_text opens current_area's text file read-only and shared, waiting
+// out a sharing violation as msg_read_text does; false after its error box.
+bool msg_open_text(File& ktext);
+// Reads the text of current_header through ktext (at text_offset; the file position is
+// not used; through ahead's window when given) into text, reusing its room, and does all
+// msg_read_text does after opening. name is the text file's name, for the write-back.
+// false when there is no text (text is then empty).
+bool msg_read_text_from(File& ktext, const std::string& name, std::string& text, TextReadAhead* ahead = nullptr);
 
 // Appends first, second, body and suffix and one NUL at the end of the text file; status
 // receives the offset the text was written at (status.size). Returns text bytes + 2, or 0.

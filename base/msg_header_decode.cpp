@@ -24,7 +24,9 @@ void get_text(const unsigned char* p, std::array<char, N>& field)
 
 }  // namespace
 
-void msg_header_decode(const unsigned char* b, MsgHeader& h)
+// The record's bytes and the header never overlap: said so, the compiler moves the runs of
+// fields that lie alike in both several at a time, which matters to the header scan.
+void msg_header_decode(const unsigned char* __restrict b, MsgHeader& __restrict h)
 {
     get_text(b + 0, h.from);
     get_text(b + 36, h.to);

@@ -15,57 +15,41 @@
 #include <cerrno>
 #include <cstdio>
 
-std::optional<std::string> msg_read_text()
+namespace {
+
+void awaiting_access(bool& waited)
+{
+    status_box(" Awaiting access ");
+    waited = true;
+}
+
+// The read of msg_read_text_from into stored, whose buffer it uses.
+bool read_stored(File& f, const std::string& name, StoredText& stored, TextReadAhead* ahead)
 {
     MsgHeader& h = current_header;
     if (h.text_length == 0)
-        return std::nullopt;
-
-    const std::string name = ktext_file_name(current_area);
-    File f;
-    bool waited = false;
-    const auto awaiting = [&] {
-        status_box(" Awaiting access ");
-        waited = true;
-    };
-    const int err = base_open(f, name, FileAccess::read, 0, {10, 1000}, awaiting);
-    if (err == EACCES) {
-        error_box(" Can't get access ");
-        return std::nullopt;
-    }
-    if (err != 0) {
-        error_box(" Can't open textfile ");
-        return std::nullopt;
-    }
-    if (!base_retry({10, 1000}, [&] { return f.seek(h.text_offset, SEEK_SET) >= 0; }, awaiting)) {
-        error_box(" TEXT SEEK ERROR ");
-        return std::nullopt;
-    }
-    if (waited)
-        status_close();
+        return false;
 
     const bool packed = (h.attr2 & attr2_packed) != 0;
-    StoredText stored;
     const ReadTextResult rc = base_read_text(f, h.text_offset, h.text_length, packed, {0, 0},
                                              [] { status_box(" Reducing text size to fit... "); },
-                                             stored);
-    f.close();
+                                             stored, ahead);
     if (rc != read_text_ok)
-        return std::nullopt;
+        return false;
 
     if (packed) {
         // A packed text that was not read whole cannot be unpacked either.
         if (!stored.complete || !unpack_text(stored.text)) {
             h.text_length = 0;
-            return std::nullopt;
+            return false;
         }
-        return std::move(stored.text);
+        return true;
     }
 
     const bool ansi = current_area_rec && (current_area_rec->attributes & area_ansi);
     // A UTF-8 text's bytes 0x8D are parts of its characters, never soft returns.
     if ((h.attr2 & attr2_treated) || ansi || text_is_multibyte(stored.text))
-        return std::move(stored.text);
+        return true;
 
     // The normalised text is written back only where it and its NUL fit in the bytes up to
     // the old NUL: a damaged text_length that claims more must not let it reach the next text.
@@ -87,5 +71,60 @@ std::optional<std::string> msg_read_text()
             });
         }
     }
-    return std::move(stored.text);
+    return true;
+}
+
+}  // namespace
+
+bool msg_open_text(File& ktext)
+{
+    bool waited = false;
+    const int err = base_open(ktext, ktext_file_name(current_area), FileAccess::read, 0, {10, 1000},
+                              [&] { awaiting_access(waited); });
+    if (err == EACCES) {
+        error_box(" Can't get access ");
+        return false;
+    }
+    if (err != 0) {
+        error_box(" Can't open textfile ");
+        return false;
+    }
+    if (waited)
+        status_close();
+    return true;
+}
+
+bool msg_read_text_from(File& ktext, const std::string& name, std::string& text, TextReadAhead* ahead)
+{
+    StoredText stored;
+    stored.text = std::move(text);
+    const bool ok = read_stored(ktext, name, stored, ahead);
+    text = std::move(stored.text);
+    if (!ok)
+        text.clear();
+    return ok;
+}
+
+std::optional<std::string> msg_read_text()
+{
+    const MsgHeader& h = current_header;
+    if (h.text_length == 0)
+        return std::nullopt;
+
+    File f;
+    if (!msg_open_text(f))
+        return std::nullopt;
+    bool waited = false;
+    if (!base_retry({10, 1000}, [&] { return f.seek(h.text_offset, SEEK_SET) >= 0; },
+                    [&] { awaiting_access(waited); })) {
+        error_box(" TEXT SEEK ERROR ");
+        return std::nullopt;
+    }
+    if (waited)
+        status_close();
+
+    std::string text;
+    if (!msg_read_text_from(f, ktext_file_name(current_area), text))
+        return std::nullopt;
+    return text;
 }

@@ -5,9 +5,9 @@
 
 std::atomic<size_t> text_alloc_limit{std::numeric_limits<size_t>::max()};
 
-std::string text_buffer_alloc(size_t size)
+void text_buffer_resize(std::string& buffer, size_t size)
 {
     if (size > text_alloc_limit.load())
         throw std::bad_alloc();
-    return std::string(size, '\0');
+    buffer.resize(size);
 }

@@ -8,6 +8,6 @@
 // readers' reduce-and-retry path without exhausting memory.
 extern std::atomic<size_t> text_alloc_limit;
 
-// A zero-filled buffer of size bytes. Throws std::bad_alloc when memory (or the limit)
-// does not allow it.
-std::string text_buffer_alloc(size_t size);
+// Makes buffer size bytes long, keeping what it holds (new bytes are zero) and using the
+// room it already has. Throws std::bad_alloc when memory (or the limit) does not allow it.
+void text_buffer_resize(std::string& buffer, size_t size);

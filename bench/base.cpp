@@ -1,5 +1,5 @@
 // The message base: the header scan against a plain sequential read of the same header
-// file, and appends under the full shared-access protocol (open, lock, write, unlock,
+// file in 64 KiB blocks (and in the 24-record blocks of old), and appends under the full shared-access protocol (open, lock, write, unlock,
 // close) by 1 and 4 writers against the same appends to files held open without locks.
 #include "base/base_append_message.h"
 #include "base/header_scan.h"
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,12 +57,12 @@ void BM_HeaderScan(benchmark::State& state)
 
 void BM_PlainRead(benchmark::State& state)
 {
-    char block[24 * msg_header_size];
+    std::vector<char> block(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
         File f;
         f.open(kdata_file_name(scan_area), FileAccess::read, FileShare::deny_none);
         int64_t total = 0;
-        for (int64_t n; (n = f.read(block, sizeof block)) > 0;)
+        for (int64_t n; (n = f.read(block.data(), block.size())) > 0;)
             total += n;
         benchmark::DoNotOptimize(total);
     }
@@ -100,7 +101,7 @@ void BM_AppendOpenFile(benchmark::State& state)
 }
 
 BENCHMARK(BM_HeaderScan)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->Arg(24 * msg_header_size)->Arg(64 * 1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendProtocol)->Threads(1)->UseRealTime();
 BENCHMARK(BM_AppendProtocol)->Threads(4)->UseRealTime();
 BENCHMARK(BM_AppendOpenFile)->UseRealTime();
@@ -141,13 +142,18 @@ int main(int argc, char** argv)
         return it == m.end() ? 0.0 : it->second;
     };
     const double scan = get(reporter.time, "BM_HeaderScan");
-    const double plain = get(reporter.time, "BM_PlainRead");
+    const double plain = get(reporter.time, "BM_PlainRead/65536");
+    const double plain_small = get(reporter.time, "BM_PlainRead/4560");
     const double one = get(reporter.rate, "BM_AppendProtocol/real_time/threads:1");
     const double four = get(reporter.rate, "BM_AppendProtocol/real_time/threads:4");
     const double open = get(reporter.rate, "BM_AppendOpenFile/real_time");
     if (plain > 0)
-        std::printf("header scan of %u messages / plain read of the file: ratio %.2f (target <= 2)\n",
+        std::printf("header scan of %u messages / plain read of the file in 64 KiB blocks: ratio %.2f "
+                    "(target <= 1.5)\n",
                     scan_messages, scan / plain);
+    if (plain_small > 0)
+        std::printf("header scan of %u messages / plain read of the file in 24-record blocks: ratio %.2f\n",
+                    scan_messages, scan / plain_small);
     if (open > 0)
         std::printf("appends per second: protocol 1 writer %.0f, 4 writers %.0f, one open file %.0f; "
                     "open file / protocol: ratio %.1f (1 writer), %.1f (4 writers)\n",

@@ -6,6 +6,7 @@
 //   header scan alone with a filter that accepts nothing.
 #include "base/header_scan.h"
 #include "base/msg_header.h"
+#include "bench/bench_temp_dir.h"
 #include "bench/ratio_reporter.h"
 #include "core/area_record.h"
 #include "core/globals.h"
@@ -26,8 +27,7 @@ constexpr const char* needle = "xylophonic";
 // normalised, so that reading them writes nothing back), the needle in the last one.
 std::string make_area(const char* name, unsigned count, size_t text_bytes)
 {
-    const std::string dir = std::filesystem::temp_directory_path().string() + "/penmark_bench_" + name + "_" +
-                            std::to_string(getpid());
+    const std::string dir = bench_temp_dir() + "/" + name;
     std::filesystem::create_directories(dir);
     static const char* words[] = {"the", "message", "area", "of", "echo", "mail", "from", "node", "and", "a",
                                   "reply", "to", "Sysop", "FidoNet", "origin", "line", "tear", "zone"};
@@ -165,8 +165,5 @@ int main(int argc, char** argv)
     reporter.print_ratio("body search of 20,000 messages / grep -ci of the KTEXT file", "BM_body_search", "BM_grep_ci/real_time");
     reporter.print_ratio("header search of 60,000 messages / header scan alone", "BM_header_search", "BM_header_scan");
     benchmark::Shutdown();
-    std::error_code ec;
-    std::filesystem::remove_all(body_area(), ec);
-    std::filesystem::remove_all(header_area(), ec);
     return 0;
 }

@@ -1,4 +1,5 @@
 // The nodelist index: loading 200,000 entries, and finding and reading a node near the end.
+#include "bench/bench_temp_dir.h"
 #include "core/globals.h"
 #include "nodelist/nodelist.h"
 
@@ -19,11 +20,10 @@ std::string tool(const char* name)
 const std::string& nodelist_dir()
 {
     static const std::string dir = [] {
-        char tmpl[] = "/tmp/pmbench.XXXXXX";
-        std::string d = mkdtemp(tmpl);
+        const std::string d = bench_temp_dir();
         const std::string cmd = tool("mknodelist") + d + " --nodes 200000 --userlist-mb 0";
         if (std::system(cmd.c_str()) != 0)
-            std::abort();
+            std::exit(1);
         return d + "/";
     }();
     return dir;

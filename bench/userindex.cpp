@@ -1,5 +1,6 @@
 // The user-list index: building it against reading the list sequentially, and the bytes a
 // lookup reads once the index exists, against the size of the list.
+#include "bench/bench_temp_dir.h"
 #include "nodelist/fido_user.h"
 #include "nodelist/userindex/user_index.h"
 #include "platform/file.h"
@@ -25,11 +26,10 @@ std::string tool(const char* name)
 const std::string& list_dir()
 {
     static const std::string dir = [] {
-        char tmpl[] = "/tmp/pmbench.XXXXXX";
-        std::string d = mkdtemp(tmpl);
+        const std::string d = bench_temp_dir();
         const std::string cmd = tool("mknodelist") + d + " --nodes 10 --userlist-mb 25";
         if (std::system(cmd.c_str()) != 0)
-            std::abort();
+            std::exit(1);
         return d + "/";
     }();
     return dir;

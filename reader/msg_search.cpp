@@ -3,6 +3,7 @@
 #include "base/current_header.h"
 #include "base/header_scan.h"
 #include "base/msg_access.h"
+#include "base/scan_text.h"
 #include "core/globals.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
@@ -72,6 +73,7 @@ uint16_t msg_search(int mode, bool flip)
     ScanResult result;
     if (start != 0) {
         SearchingBox box;
+        ScanText texts;
         result = header_scan(
             current_area, static_cast<uint16_t>(start), reverse ? ScanDirection::backward : ScanDirection::forward,
             [&](uint16_t msg, const MsgHeader& header, TextProbe&) {
@@ -79,9 +81,9 @@ uint16_t msg_search(int mode, bool flip)
                 if (!twit_list.empty() && twit_match(header, false))
                     return false;
                 current_msg = msg;
-                return search_match(c, header);
+                return search_match(c, header, &texts);
             },
-            " Searching ");
+            " Searching ", &texts);
     }
     if (result.outcome == ScanOutcome::found) {
         status_close();

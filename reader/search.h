@@ -65,10 +65,13 @@ void insert_value(char* buffer, const std::string& value, const char* inserted, 
 // current_msg unchanged.
 uint16_t msg_search(int mode, bool flip);
 
+class ScanText;
+
 // Tests message current_msg, whose header is given, against the criteria. The header
 // becomes current_header only when a test needs it there (personal mail, a text to read);
-// the text is read only when a body or subtopic test needs it.
-bool search_match(const SearchCriteria& criteria, const MsgHeader& header);
+// the text is read only when a body or subtopic test needs it, through texts when given
+// (a scan's reader) and else with msg_read_text.
+bool search_match(const SearchCriteria& criteria, const MsgHeader& header, ScanText* texts = nullptr);
 
 // The first position in text where pattern matches, or std::string_view::npos. Letters
 // compare without regard to case unless escaped; "?" any character, "*" any run, a blank

@@ -2,6 +2,7 @@
 
 #include "base/current_header.h"
 #include "base/msg_access.h"
+#include "base/scan_text.h"
 #include "core/charset_ids.h"
 #include "core/text_clean.h"
 #include "core/text_search.h"
@@ -40,24 +41,31 @@ private:
     bool exclude_;
 };
 
-// The message text, read once when a test first needs it.
+// The message text, read once when a test first needs it: through the scan's reader when
+// there is one, else with msg_read_text.
 class LazyText {
 public:
+    explicit LazyText(ScanText* texts) : texts_(texts) {}
+
     // Null when the text is empty or cannot be read.
     const std::string* get()
     {
         if (!read_) {
             read_ = true;
-            text_ = msg_read_text();
+            if (texts_) {
+                text_ = texts_->read();
+            } else if ((own_ = msg_read_text())) {
+                text_ = &*own_;
+            }
             if (text_) {
                 text_->resize(std::min(text_->size(), text_->find('\0')));
                 if (text_->empty())
-                    text_.reset();
+                    text_ = nullptr;
                 else
                     utf8_ = !enciphered() && text_to_unicode(*text_);
             }
         }
-        return text_ ? &*text_ : nullptr;
+        return text_;
     }
     // True when the text was in another set than the code page and is now UTF-8.
     bool utf8() const { return utf8_; }
@@ -71,11 +79,13 @@ public:
     }
 
 private:
+    ScanText* texts_;
     bool read_ = false;
     bool checked_ = false;
     bool enciphered_ = false;
     bool utf8_ = false;
-    std::optional<std::string> text_;
+    std::optional<std::string> own_;
+    std::string* text_ = nullptr;
 };
 
 bool name_hit(const SearchCriteria& c, const char* field, const char* name)
@@ -116,7 +126,7 @@ bool body_hit_unicode(const SearchCriteria& c, const char* field, const std::str
 
 }  // namespace
 
-bool search_match(const SearchCriteria& c, const MsgHeader& h)
+bool search_match(const SearchCriteria& c, const MsgHeader& h, ScanText* texts)
 {
     Tests tests(c);
     Verdict v = Verdict::undecided;
@@ -151,7 +161,7 @@ bool search_match(const SearchCriteria& c, const MsgHeader& h)
 
     if (c.body1[0] || c.body2[0] || c.body3[0] || c.body4[0] || (ticked(c.subtopics) && !subtopic_list.empty()))
         make_current();
-    LazyText text;
+    LazyText text(texts);
     for (const char* field : {c.body1, c.body2, c.body3, c.body4}) {
         if (field[0] == '\0' || v != Verdict::undecided)
             continue;

@@ -18,7 +18,9 @@ void say(const char* text)
 }
 
 // The progress counts, sent to the console at most every 100 ms: on a fast machine
-// a count every 500 lines is far more than a terminal can show.
+// a count every 500 lines is far more than a terminal can show. Other programs get the
+// processor at the same pace: a yield every 500 lines would cost a long run more than
+// its lines do, and give nobody anything the scheduler does not give them anyway.
 class Progress {
 public:
     void operator()(uint32_t lines)
@@ -26,10 +28,10 @@ public:
         char text[16];
         const int n = std::snprintf(text, sizeof text, "\r%-5u", lines);
         pending_.append(text, static_cast<size_t>(n));
-        if (clock_now_ms() - last_ >= 100)
+        if (clock_now_ms() - last_ >= 100) {
             flush();
-        // Let other programs have the processor now and then during a long run.
-        clock_sleep_ms(0);
+            clock_sleep_ms(0);
+        }
     }
     void flush()
     {

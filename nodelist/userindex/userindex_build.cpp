@@ -10,6 +10,8 @@ namespace {
 // Letter entries are gathered and written in blocks: an unsorted list can change its
 // letter on nearly every line.
 constexpr size_t flush_at = 64 * 1024;
+// The list is read in blocks of this size: lists run to tens of megabytes.
+constexpr size_t read_block = 128 * 1024;
 
 bool flush(File& index, std::vector<unsigned char>& pending)
 {
@@ -30,13 +32,22 @@ UserIndexBuildResult userindex_build(File& list, File& index, const UserIndexHea
     if (index.seek(user_index_header_size, SEEK_SET) != user_index_header_size)
         return userindex_write_error;
 
-    ListReader reader(list, user_list_line_max);
+    ListReader reader(list, user_list_line_max, 0, read_block);
     std::vector<unsigned char> pending;
     pending.reserve(flush_at + user_index_entry_size);
     unsigned char letter = 0;  // no letter yet
     uint32_t lines = 0;
     std::string_view line;
-    while (reader.next(line)) {
+    for (;;) {
+        // The lines that add nothing to the index (the rest of the current letter's run,
+        // blank and empty lines) are passed over in bulk, up to the next progress count.
+        const size_t passed = reader.pass_over(letter, ascii_lower(letter),
+                                               user_index_progress_lines - lines % user_index_progress_lines);
+        lines += static_cast<uint32_t>(passed);
+        if (passed != 0 && lines % user_index_progress_lines == 0 && progress)
+            progress(lines);
+        if (!reader.next(line))
+            break;
         // Lines that begin with a space are comments or continuations; empty lines carry
         // no name. Neither starts a run.
         if (!line.empty() && line[0] != ' ') {

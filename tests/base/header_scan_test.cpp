@@ -21,7 +21,10 @@ protected:
 
 TEST_F(HeaderScan, VisitsEveryMessageInOrderAcrossBlocks)
 {
-    make_area(60);
+    // Two whole blocks and part of a third.
+    constexpr uint16_t n = 2 * scan_block_records + 10;
+    constexpr uint16_t b = scan_block_records;
+    make_area(n);
     struct Case {
         uint16_t start;
         ScanDirection direction;
@@ -29,13 +32,15 @@ TEST_F(HeaderScan, VisitsEveryMessageInOrderAcrossBlocks)
         size_t count;
     };
     const Case cases[] = {
-        {1, ScanDirection::forward, 1, 60, 60},
-        {30, ScanDirection::forward, 30, 60, 31},
-        {0, ScanDirection::forward, 1, 60, 60},
-        {61, ScanDirection::forward, 0, 0, 0},
-        {60, ScanDirection::backward, 60, 1, 60},
+        {1, ScanDirection::forward, 1, n, n},
+        {30, ScanDirection::forward, 30, n, n - 29},
+        {b, ScanDirection::forward, b, n, n - b + 1},
+        {0, ScanDirection::forward, 1, n, n},
+        {n + 1, ScanDirection::forward, 0, 0, 0},
+        {n, ScanDirection::backward, n, 1, n},
+        {b + 1, ScanDirection::backward, b + 1, 1, b + 1},
         {25, ScanDirection::backward, 25, 1, 25},
-        {200, ScanDirection::backward, 60, 1, 60},
+        {2000, ScanDirection::backward, n, 1, n},
         {0, ScanDirection::backward, 0, 0, 0},
     };
     for (const Case& c : cases) {

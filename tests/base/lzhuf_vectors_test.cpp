@@ -48,6 +48,6 @@ TEST_P(LzhufVector, PacksToTheIdenticalBytesAndUnpacksBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Published, LzhufVector,
-                         ::testing::Values("exact1024", "kludges5000", "long60000", "noise30000"));
+                         ::testing::Values("exact1024", "kludges5000", "long60000", "noise30000", "pnoise65500"));
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Searching and the twit list in penmark in a real terminal (tmux) on the demo board, at
 // 80x25 and 132x50: a search from the reader finds the right message, Ctrl-Y hides its
 // sender from then on (also after the area is entered again, from the file), and the
-// twit file on disk is written in the board's format.
+// twit file on disk is written in the board's format; a body search finds the words of a
+// packed text.
 #include "base/msg_header.h"
 #include "core/text_clean.h"
 #include "support/run_program.h"
@@ -119,6 +120,45 @@ TEST_P(SearchE2e, SearchFindsTheSenderAndCtrlYHidesHim)
     t.send_keys("Space");
     ASSERT_TRUE(t.wait_gone(" Complete "));
     EXPECT_NE(t.capture_text().find("| #1" + total), std::string::npos);
+
+    t.send_keys("Escape");
+    ASSERT_TRUE(t.wait_for(" Main Menu "));
+    t.send_keys("d");
+    ASSERT_TRUE(t.wait_gone(" Main Menu "));
+}
+
+TEST_P(SearchE2e, ABodySearchFindsAWordOfAPackedText)
+{
+    if (!TmuxSession::available())
+        GTEST_SKIP() << "tmux is not installed";
+    const Size size = GetParam();
+    TempDir dir;
+    ASSERT_EQ(run_program(std::string(PM_BIN_DIR) + "/mkdemo", {dir.path()}, dir.path()).status, 0);
+    const std::vector<MsgHeader> h = headers_of(dir, "KDATA.002");
+    size_t packed = 0;
+    for (size_t i = 0; i < h.size() && !packed; ++i)
+        if (h[i].attr2 & attr2_packed)
+            packed = i + 1;
+    ASSERT_NE(packed, 0u);
+    const std::string total = " of " + std::to_string(h.size()) + " in Area #2";
+
+    TmuxSession t("sh -c 'cd " + dir.path() + " && PENMCFG= PENMAPP= exec " + PM_BIN_DIR + "/penmark PENMARK.CFG'",
+                  size.cols, size.rows);
+    ASSERT_TRUE(t.wait_for(" Main Menu "));
+    t.send_keys("r");
+    ASSERT_TRUE(t.wait_for("Area: OS2PROG"));
+    t.send_keys("C-Home");
+    ASSERT_TRUE(t.wait_for("| #1" + total));
+    // The words stand only in the unpacked text, in any case.
+    t.send_keys("F6");
+    ASSERT_TRUE(t.wait_for(" Message Search Criteria "));
+    t.send_keys("Down");
+    t.send_keys("Down");
+    t.send_keys("Down");
+    t.send_literal("so that it PACKS well");
+    t.send_keys("F10");
+    ASSERT_TRUE(t.wait_for("| #" + std::to_string(packed) + total)) << t.capture_text();
+    EXPECT_TRUE(t.wait_for("repeated so that it packs well."));
 
     t.send_keys("Escape");
     ASSERT_TRUE(t.wait_for(" Main Menu "));

@@ -1,3 +1,4 @@
+#include "nodelist/userindex/ascii_case.h"
 #include "nodelist/userindex/list_reader.h"
 #include "nodelist/userindex/little_endian.h"
 #include "nodelist/userindex/ulmake_main.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <cstdio>
+#include <functional>
 #include <sys/stat.h>
 #include <utime.h>
 #include <utility>
@@ -18,6 +20,21 @@
 namespace {
 
 using Lines = std::vector<std::pair<uint64_t, std::string>>;
+
+// Runs body with the line ends found 16 bytes at a time, and 32 at a time where the
+// processor can.
+void both_widths(const std::function<void()>& body)
+{
+    const bool wide = list_reader_avx2;
+    for (const bool w : {false, true}) {
+        if (w && !wide)
+            continue;
+        SCOPED_TRACE(w ? "32 bytes at a time" : "16 bytes at a time");
+        list_reader_avx2 = w;
+        body();
+    }
+    list_reader_avx2 = wide;
+}
 
 Lines read_all(const std::string& name, size_t max_line, size_t block)
 {
@@ -81,25 +98,56 @@ Lines reference_lines(const std::string& text, size_t max_line)
 
 TEST(ListReader, AgreesWithAPlainSplitOnRandomTexts)
 {
-    TempDir dir;
-    uint32_t seed = 7;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 16;
-    };
-    for (int round = 0; round < 40; ++round) {
-        std::string text;
-        const size_t length = next() % 400;
-        for (size_t i = 0; i < length; ++i) {
-            const unsigned r = next() % 10;
-            text += r == 0 ? '\r' : r == 1 ? '\n' : static_cast<char>('a' + r);
+    both_widths([&] {
+        TempDir dir;
+        uint32_t seed = 7;
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return seed >> 16;
+        };
+        for (int round = 0; round < 40; ++round) {
+            std::string text;
+            const size_t length = next() % 400;
+            for (size_t i = 0; i < length; ++i) {
+                const unsigned r = next() % 10;
+                text += r == 0 ? '\r' : r == 1 ? '\n' : static_cast<char>('a' + r);
+            }
+            const std::string name = dir.write("LIST", text);
+            for (size_t max_line : {1, 3, 17, 80})
+                for (size_t block : {1, 2, 7, 16, 33, 64, 4096})
+                    ASSERT_EQ(read_all(name, max_line, block), reference_lines(text, max_line))
+                        << "round " << round << " max " << max_line << " block " << block;
         }
-        const std::string name = dir.write("LIST", text);
-        for (size_t max_line : {1, 3, 17, 80})
-            for (size_t block : {1, 2, 7, 16, 33, 64, 4096})
-                ASSERT_EQ(read_all(name, max_line, block), reference_lines(text, max_line))
-                    << "round " << round << " max " << max_line << " block " << block;
-    }
+    });
+}
+
+TEST(ListReader, AgreesWithAPlainSplitOnLongTextsOfLongLines)
+{
+    both_widths([&] {
+        // Line ends far apart and texts of several kilobytes: lines that cross the 64-byte
+        // groups and the 4096-byte stretches the reader looks at in one go, CR LF pairs split
+        // across them, and lines longer than the limit.
+        TempDir dir;
+        uint32_t seed = 11;
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return seed >> 16;
+        };
+        for (int round = 0; round < 12; ++round) {
+            std::string text;
+            const size_t length = 3000 + next() % 9000;
+            const unsigned spread = round % 3 == 0 ? 8 : round % 3 == 1 ? 70 : 400;
+            while (text.size() < length) {
+                const unsigned r = next() % spread;
+                text += r == 0 ? "\r\n" : r == 1 ? "\r" : r == 2 ? "\n" : std::string(1, static_cast<char>('a' + r % 26));
+            }
+            const std::string name = dir.write("LIST", text);
+            for (size_t max_line : {3, 63, 64, 289})
+                for (size_t block : {100, 4096, 5000, 65536})
+                    ASSERT_EQ(read_all(name, max_line, block), reference_lines(text, max_line))
+                        << "round " << round << " max " << max_line << " block " << block;
+        }
+    });
 }
 
 std::string entry(char letter, uint32_t offset)
@@ -164,6 +212,69 @@ TEST(UserIndexBuild, LongLinesComeInPiecesOfTheSharedLimit)
     ASSERT_EQ(longline.size(), 294u);
     EXPECT_EQ(build(dir, longline + "\r\nMoore, M 1:1/1\r\n"),
               header(1234, 0x5a5a5a5a) + entry('L', 0) + entry('Q', 289) + entry('M', 296));
+}
+
+TEST(UserIndexBuild, AgreesWithAPlainSplitOnLongListsAndCountsEvery500thLine)
+{
+    both_widths([&] {
+        // Runs of a letter in both cases, blank and empty lines, lines past the limit, unsorted
+        // stretches and all three line ends, over many blocks: the index holds an entry for
+        // every change of letter, as a plain walk over the lines finds them.
+        TempDir dir;
+        uint32_t seed = 5;
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return seed >> 16;
+        };
+        for (int round = 0; round < 6; ++round) {
+            std::string text;
+            char letter = 'A';
+            while (text.size() < 200000u + round * 50000u) {
+                const unsigned r = next() % 100;
+                if (r < 2 && letter < 'Z')
+                    ++letter;
+                std::string line;
+                if (r == 2)
+                    line = "";
+                else if (r == 3)
+                    line = " comment";
+                else if (r == 4)
+                    line = std::string(1, static_cast<char>('a' + next() % 26)) + "nsorted, U 1:1/1";
+                else if (r == 5)
+                    line = std::string(1, letter) + std::string(300 + next() % 400, 'x') + "Tail";
+                else
+                    line = std::string(1, r % 2 ? letter : static_cast<char>(letter + 32)) + "ame, Given " +
+                           std::string(next() % 40, 'n') + " 2:250/" + std::to_string(r);
+                const unsigned end = next() % 20;
+                text += line + (end == 0 ? "\r" : end == 1 ? "\n" : "\r\n");
+            }
+            std::string expected = header(1234, 0x5a5a5a5a);
+            unsigned char last = 0;
+            const Lines lines = reference_lines(text, user_list_line_max);
+            for (const auto& [offset, line] : lines) {
+                if (line.empty() || line[0] == ' ')
+                    continue;
+                const unsigned char first = ascii_upper(static_cast<unsigned char>(line[0]));
+                if (first != last) {
+                    expected += entry(static_cast<char>(first), static_cast<uint32_t>(offset));
+                    last = first;
+                }
+            }
+            const std::string list_name = dir.write("FIDOUSER.LST", text);
+            File list, index;
+            ASSERT_EQ(list.open(list_name, FileAccess::read, FileShare::deny_none), 0);
+            ASSERT_EQ(index.open(dir.file("FIDOUSER.IDX"), FileAccess::read_write, FileShare::deny_write,
+                                 file_create | file_truncate), 0);
+            std::vector<uint32_t> counts;
+            ASSERT_EQ(userindex_build(list, index, {1234, 0x5a5a5a5a}, [&](uint32_t n) { counts.push_back(n); }),
+                      userindex_built);
+            index.close();
+            EXPECT_TRUE(dir.read("FIDOUSER.IDX") == expected) << "round " << round;
+            ASSERT_EQ(counts.size(), lines.size() / user_index_progress_lines) << "round " << round;
+            for (size_t i = 0; i < counts.size(); ++i)
+                ASSERT_EQ(counts[i], (i + 1) * user_index_progress_lines);
+        }
+    });
 }
 
 TEST(UserIndexFindLetter, FirstMatchingEntryAndDamagedFiles)

@@ -1,5 +1,6 @@
 // The text functions of the display, without a screen.
 #include "reader/message_display.h"
+#include "core/text_search.h"
 
 #include "core/config.h"
 #include "core/globals.h"
@@ -129,6 +130,33 @@ TEST(FindInText, ComparesAtMostLimitCharacters)
     EXPECT_EQ(find_in_text(512, "\x01MSGID:", "abc\x01MSGID: 1"), 3u);
     EXPECT_EQ(find_in_text(512, "zzz", "abc"), std::string_view::npos);
     EXPECT_EQ(find_in_text(2, "abX", "xxab"), 2u) << "a needle longer than the limit matches on its start";
+}
+
+TEST(FindInText, KludgeNeedlesAreFoundWhereverTheyStand)
+{
+    using namespace std::string_literals;
+    const std::string marker = "\r\x01" "ENCRYPTX\r";
+    const struct {
+        std::string text;
+        size_t at;
+    } cases[] = {
+        {marker, 0},
+        {"abc" + marker, 3},
+        {"\x01" "ENCRYPTX\r" + marker, 10},                    // a ^A without the CR before it
+        {"\r\x01" "ENCRYPT\r\x01" "ENCRYPTX\r", 9},           // a near miss, then the marker
+        {"\x01\x01\r\x01" "ENCRYPTX\rtail", 2},
+        {"text\r\x01" "ENCRYPTX", std::string_view::npos},     // cut short at the end
+        {"\x01", std::string_view::npos},
+        {"", std::string_view::npos},
+        {"a\0b"s + marker + marker, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        EXPECT_EQ(find_in_text(512, marker, c.text), c.at);
+        EXPECT_EQ(find_in_text(512, marker, c.text), text_search(false, c.text, marker));
+    }
+    EXPECT_EQ(find_in_text(2, "\r\x01" "X", "ab\r\x01"), 2u) << "only the first two characters count";
+    EXPECT_EQ(find_in_text(512, "\x01" "MSGID:", "\x01" "msgid: 1"), std::string_view::npos) << "case counts";
 }
 
 TEST(ExpandCaretCodes, CodesAndLimits)

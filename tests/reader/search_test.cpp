@@ -4,7 +4,9 @@
 
 #include "ui/key_codes.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -139,6 +141,36 @@ TEST_F(Search, TwitsAreNeverFound)
     EXPECT_EQ(search_from(2), 2);
     twit_list = {{"2:250/1.0", twit_address, 0}};
     EXPECT_EQ(search_from(2), 3) << "address entries do not count in a search";
+}
+
+TEST_F(Search, BodyTextsAreReadAsTheReaderReadsThem)
+{
+    // A packed message after the five: found by a word of its unpacked text.
+    std::ifstream in(std::string(PM_VECTORS_DIR) + "/lzhuf/long60000.packed", std::ios::binary);
+    const std::string packed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(packed.empty());
+    std::string ktext = dir.read("KTEXT.001");
+    MsgHeader h = on_disk(1, 5);
+    h.text_offset = static_cast<uint32_t>(ktext.size());
+    h.text_length = static_cast<uint16_t>(packed.size() + 1);
+    h.attr2 = attr2_packed;
+    ktext += packed + '\0';
+    std::string record(msg_header_size, '\0');
+    msg_header_encode(h, reinterpret_cast<unsigned char*>(record.data()));
+    dir.write("KTEXT.001", ktext);
+    dir.write("KDATA.001", dir.read("KDATA.001") + record);
+    msg_count = 6;
+
+    SET_FIELD(search_criteria.body1, "ECHOMAIL BAUD");
+    EXPECT_EQ(search_from(1), 6);
+    // The texts passed over on the way were treated and written back as a read does.
+    for (uint16_t m = 2; m <= 5; ++m) {
+        SCOPED_TRACE(m);
+        const MsgHeader stored = on_disk(1, m);
+        EXPECT_TRUE(stored.attr2 & attr2_treated);
+    }
+    EXPECT_EQ(on_disk(1, 6).attr2, attr2_packed) << "a packed text is never written back";
+    EXPECT_EQ(dir.read("KTEXT.001").substr(on_disk(1, 2).text_offset, 21), std::string("the quick brown fox\r\0", 21));
 }
 
 TEST_F(Search, NothingFoundSaysCompleteAndRestoresTheMessage)
