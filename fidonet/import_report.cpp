@@ -14,6 +14,8 @@
 #include "ui/ui_state.h"
 #include "ui/window.h"
 
+#include <optional>
+
 namespace {
 
 bool unattended()
@@ -70,6 +72,11 @@ void import_report(const ImportRun& run)
         status_close();
         return;
     }
+    // The key that answers the box is the box's: the user-interface thread finds none from
+    // before the box is drawn, so a key typed on seeing it never reaches the menu beneath.
+    std::optional<InputOwner> owner;
+    if (!unattended())
+        owner.emplace();
     Window* w = nullptr;
     {
         ScreenLock lock;
@@ -93,8 +100,6 @@ void import_report(const ImportRun& run)
     if (unattended()) {
         clock_sleep_ms(1000);
     } else {
-        // The key is this box's: the user-interface thread finds none meanwhile.
-        InputOwner owner;
         key_get();
     }
     ScreenLock lock;

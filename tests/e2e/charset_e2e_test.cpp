@@ -30,8 +30,7 @@ void to_latin1_message(TmuxSession& t)
 
 TEST_P(CharsetE2e, MessagesShowTheirCharacters)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     const Case c = GetParam();
     const bool utf8 = std::string(c.lang) != "C";
     TempDir dir;

@@ -61,8 +61,7 @@ TEST(DemoBoard, MadeAfreshEachTimeAndNeverOverAnotherDirectory)
 
 TEST(DemoBoard, ReaderShowsTheAnsiArtAndExpandsTheCaretCodes)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     TempDir dir;
     ASSERT_EQ(run_program(mkdemo, {dir.path()}, dir.path()).status, 0);
     TmuxSession t("sh -c 'cd \"" + dir.path() + "\" && PENMCFG= PENMAPP= exec \"" PM_BIN_DIR "/penmark\" PENMARK.CFG'",

@@ -47,8 +47,7 @@ class MailE2e : public ::testing::TestWithParam<Size> {};
 
 TEST_P(MailE2e, MTossesAndXScansOut)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     const Size size = GetParam();
     TempDir dir;
     make_board(dir);

@@ -129,8 +129,7 @@ TEST_P(SearchE2e, SearchFindsTheSenderAndCtrlYHidesHim)
 
 TEST_P(SearchE2e, ABodySearchFindsAWordOfAPackedText)
 {
-    if (!TmuxSession::available())
-        GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     const Size size = GetParam();
     TempDir dir;
     ASSERT_EQ(run_program(std::string(PM_BIN_DIR) + "/mkdemo", {dir.path()}, dir.path()).status, 0);

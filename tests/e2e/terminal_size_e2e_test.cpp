@@ -55,8 +55,7 @@ class TerminalSize : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!TmuxSession::available())
-            GTEST_SKIP() << "tmux is not installed";
+        ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
         ASSERT_EQ(run_program(PM_BIN_DIR "/mkdemo", {dir.path()}, dir.path()).status, 0);
     }
     TempDir dir;

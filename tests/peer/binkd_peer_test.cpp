@@ -75,8 +75,7 @@ bool wait_for_text(const std::string& file, const std::string& text)
 
 TEST(BinkdPeer, MailCrossesFromOneBoardToTheOther)
 {
-    if (!have("binkd"))
-        GTEST_SKIP() << "binkd is not installed";
+    ASSERT_TRUE(have("binkd")) << "binkd is missing (make deps installs it)";
     TempDir a, b, both;
     penmark_board(a, 4, "2:250/1.0");
     penmark_board(b, 2, "2:250/2.0");

@@ -70,8 +70,7 @@ class CrashmailPeer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!have("crashmail") || !have("crashwrite"))
-            GTEST_SKIP() << "crashmail is not installed";
+        ASSERT_TRUE(have("crashmail") && have("crashwrite")) << "crashmail is missing (make deps installs it)";
     }
     TempDir dir;
 };
