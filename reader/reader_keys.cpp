@@ -256,6 +256,7 @@ const ReaderKey reader_keys[] = {
     {'/', '/', stays, open_menu, nullptr},
     {key_ctrl_f10, key_ctrl_f10, stays, stay<variable_dump>, nullptr},
     {'+', '+', stays, stay<print_message>, nullptr},
+    {key_alt_o, key_alt_o, stays, stay<reader_origin_dialog>, nullptr},
 
     // Leaving the message: moves.
     {key_right, key_right, leaves, nullptr, next_message},
@@ -286,6 +287,15 @@ const ReaderKey reader_keys[] = {
     {key_f7, key_f7, leaves, nullptr, edit_header},
     {'E', 'E', leaves, nullptr, edit_attributes},
     {key_ctrl_f7, key_ctrl_f7, leaves, nullptr, edit_attributes},
+
+    // Leaving the message: writing, which makes the message written current.
+    {'W', 'W', leaves, nullptr, reader_write},
+    {key_f4, key_f4, leaves, nullptr, reader_write},
+    {key_alt_w, key_alt_w, leaves, nullptr, reader_write},
+    {'R', 'R', leaves, nullptr, reader_write},
+    {key_f5, key_f5, leaves, nullptr, reader_write},
+    {key_ctrl_r, key_ctrl_r, leaves, nullptr, reader_write},
+    {key_f3, key_f3, leaves, nullptr, reader_write},
 
     // Leaving the message: search, thread, scanner, twit and subtopic.
     {key_f2, key_f2, leaves, nullptr, carry<msg_scanner>},

@@ -13,6 +13,7 @@
 #include "ui/lists.h"
 #include "ui/message_box.h"
 #include "ui/window.h"
+#include "writer/compose.h"
 #include "writer/header_editor.h"
 
 int16_t menu_choice = 1;
@@ -119,6 +120,12 @@ void main_menu()
         case 'E':
             if (ready_for(true))
                 header_editor(header_edit_stored);
+            break;
+        case 'W':
+            if (ready_for(false)) {
+                close_menu();
+                write_new_message(false);
+            }
             break;
         case '!':
             select_msg_path();

@@ -27,7 +27,7 @@ void put_line(int row, const char* text)
 Window* main_menu_open()
 {
     msg_count = area_msg_count(current_area);
-    scr_backdrop(0xB0, 7, 0x70, " Penmark for OS/2  Version 1.20 ");
+    scr_backdrop(0xB0, 7, 0x70, " Penmark for Linux  Version 1.20 ");
     Window* w = win_open(6, std::max(1, (ui_state.rows - 21) / 2), 20, 67);
     if (!w)
         return nullptr;

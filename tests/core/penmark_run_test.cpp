@@ -38,7 +38,7 @@ TEST(PenmarkRun, MissingConfigurationGivesStatus3)
     ProgramRun run = run_program(penmark, {}, dir.path(), clean_env());
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(contains(run.err, " Can't open ctl file ")) << run.err;
-    EXPECT_TRUE(contains(run.out, "Version KPen-OS/2 1.20")) << run.out;
+    EXPECT_TRUE(contains(run.out, "Version KPen-Linux 1.20")) << run.out;
 
     run = run_program(penmark, {"NOSUCH.CFG"}, dir.path(), clean_env());
     EXPECT_EQ(run.status, 3);

@@ -85,7 +85,7 @@ TEST_P(MenuE2e, ReadsFromThePointerAndSavesOnEsc)
     TmuxSession t("sh " + dir.file("run.sh"), size.cols, size.rows);
     ASSERT_TRUE(t.wait_for(" Main Menu "));
     EXPECT_TRUE(t.wait_for("[A]rea change (#2/TESTECHO) (1-6) [---UE----------Q--]"));
-    EXPECT_TRUE(t.wait_for("Penmark for OS/2"));
+    EXPECT_TRUE(t.wait_for("Penmark for Linux"));
 
     t.send_keys("r");
     ASSERT_TRUE(t.wait_for("| #3 of 6 in Area #2")) << "after the last-read pointer";
