@@ -37,9 +37,11 @@ void default_origin_dialog()
     win_puts(" F10 to change or ESC to exit");
     form_label(1, 2, w, "* Origin:");
     form_label(1, 3, w, "--- Tearline:");
-    if (FormField* f = form_add_field(14, 2, 'a', origin, std::string(59, '_').c_str(), w))
+    // The form keeps the pictures for as long as it runs.
+    static const std::string origin_picture(59, '_'), tear_picture(31, '_');
+    if (FormField* f = form_add_field(14, 2, 'a', origin, origin_picture.c_str(), w))
         form_set_help(40, 6, "changeorig", f);
-    if (FormField* f = form_add_field(17, 3, 'a', tear, std::string(31, '_').c_str(), w))
+    if (FormField* f = form_add_field(17, 3, 'a', tear, tear_picture.c_str(), w))
         form_set_help(40, 6, "changetear", f);
     form_pad_fields(w);
     int key = key_esc;

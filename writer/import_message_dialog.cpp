@@ -52,7 +52,8 @@ int import_message_dialog()
     win_puts(" F10 to import or ESC to abort");
     form_label(1, 2, w, "File to import:");
     char name[66] = {};
-    if (FormField* f = form_add_field(1, 3, 'a', name, std::string(65, '_').c_str(), w))
+    static const std::string picture(65, '_');  // kept by the form while it runs
+    if (FormField* f = form_add_field(1, 3, 'a', name, picture.c_str(), w))
         form_set_help(40, 6, "impfile   ", f);
     form_pad_fields(w);
     std::string chosen;
