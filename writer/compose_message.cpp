@@ -150,6 +150,8 @@ bool presave_menu(ComposeState& state)
         case 'T':
             status_close();
             compose_edit(state);
+            if (state.aborted)
+                return false;  // the text is gone: abandoned as after the first edit
             break;
         case 'E':
             status_close();

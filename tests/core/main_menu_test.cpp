@@ -71,9 +71,9 @@ protected:
         EXPECT_EQ(screen.ch(0, ui_state.rows - 1), 0xB0) << "backdrop";
         EXPECT_EQ(screen.ch(5, menu_top() + 3), 0xB0);
         EXPECT_NE(title.find(" Main Menu "), std::string::npos) << title;
-        ASSERT_NE(banner.find("OS/2"), std::string::npos) << banner;
+        ASSERT_NE(banner.find("Linux"), std::string::npos) << banner;
         EXPECT_NE(banner.find("1.20"), std::string::npos) << banner;
-        EXPECT_EQ(screen.attr(static_cast<int>(banner.find("OS/2")), 0), 0x70);
+        EXPECT_EQ(screen.attr(static_cast<int>(banner.find("Linux")), 0), 0x70);
         EXPECT_EQ(frame_attr, 0x01);
         EXPECT_EQ(bar_attr, 0x17);
         EXPECT_EQ(text_attr, 0x0B);
