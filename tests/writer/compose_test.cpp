@@ -8,6 +8,9 @@
 #include "base/range_lock.h"
 #include "platform/file.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 class Compose : public ComposeTest {
@@ -240,6 +243,35 @@ TEST_F(Compose, ALockedBaseKeepsTheTextAndWritesNothing)
     EXPECT_EQ(dir.read("KDATA.001"), kdata);
     EXPECT_EQ(dir.read("KTEXT.001"), ktext);
     EXPECT_EQ(dir.read("MSGKEEP.000"), "Hello there.\rSecond line.\r") << "the text as the editor left it";
+    EXPECT_EQ(msg_count, 1);
+}
+
+TEST_F(Compose, AWriteThatFailsPartWayLeavesNoHeader)
+{
+    store(1, {{"one\r"}});
+    const std::string kdata = dir.read("KDATA.001");
+    const size_t ktext_size = dir.read("KTEXT.001").size();
+    set_editor_lines(std::string(5000, 'w') + "\n");
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    post({[&] {
+              // The disk fills up: no file may grow past a little more than KTEXT is now.
+              rlimit full = before;
+              full.rlim_cur = ktext_size + 100;
+              setrlimit(RLIMIT_FSIZE, &full);
+              screen.keys({'S'});
+          },
+          [&] {
+              setrlimit(RLIMIT_FSIZE, &before);
+              EXPECT_TRUE(screen_shows("Write error--not saved, text kept in MSGKEEP.000"));
+              screen.keys({' '});
+          }});
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(dir.read("KDATA.001"), kdata) << "no header points at the partial text";
+    EXPECT_TRUE(dir.read("MSGKEEP.000") == std::string(5000, 'w') + "\n")
+        << "the editor's text (the re-wrap could not write MSGTMP.BAK either and left it alone)";
     EXPECT_EQ(msg_count, 1);
 }
 
