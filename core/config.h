@@ -81,7 +81,7 @@ struct Config {
     uint8_t skip_deleted = 0;                            // SKIPDELETED
     std::optional<std::string> use_root_name;            // USEROOTNAME, <= 73
     bool monochrome = false;                             // MONOCHROME
-    std::string tear_line = "--- KPen-OS/2 1.20";        // TEAR, <= 31
+    std::string tear_line = "--- KPen-Linux 1.20";      // TEAR, <= 31
     // MAINTAINER, <= 35 each: the names that may change the board's own bookkeeping bits
     // of a header (Packed to the last Reserved). The first MAINTAINER line replaces the
     // built-in list; later ones add to it.

@@ -50,4 +50,4 @@ extern std::vector<const char*>& line_table;
 
 // The version text and the default tear line.
 inline constexpr const char* version_text = "Version KPen-Linux 1.20";
-inline constexpr const char* default_tear_line = "--- KPen-OS/2 1.20";
+inline constexpr const char* default_tear_line = "--- KPen-Linux 1.20";

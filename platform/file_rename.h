@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+// Renames from to to (names resolved with path_resolve), replacing an existing to.
+// 0 or an errno value.
+int file_rename(const std::string& from, const std::string& to);
+
 // Renames from to to (both resolved with path_resolve) without ever replacing an existing
 // file: 0, EEXIST when to exists, or another errno value.
 int file_rename_new(const std::string& from, const std::string& to);

@@ -13,6 +13,14 @@ struct ReaderHooks {
     void (*breakdown)();
     // Backslash: the custom menu; the key code of the chosen entry, or 0.
     int (*custom_menu)();
+    // A new message in the current area; with import its text comes from a file.
+    void (*write_new)(bool import) = nullptr;
+    // A reply to the message on screen; with net a netmail reply to an echomail message.
+    void (*write_reply)(bool net) = nullptr;
+    // The text of the message on screen edited and saved again.
+    void (*edit_text)() = nullptr;
+    // The " Default Origin " dialog.
+    void (*origin_dialog)() = nullptr;
 };
 
 extern ReaderHooks reader_hooks;
@@ -26,3 +34,8 @@ bool reader_header_edit(ReaderRun& run, bool attributes_only);
 bool reader_kill_junk(ReaderRun& run);
 // Alt-N: the nodelist scanner, or " No nodelist available. " without a nodelist.
 void reader_nodelist_review();
+
+// W, F4, Alt-W, R, F5, Ctrl-R and F3: the writing commands. False when reading ends.
+bool reader_write(ReaderRun& run, int key);
+// Alt-O.
+void reader_origin_dialog();

@@ -266,6 +266,7 @@ const ReaderKey reader_keys[] = {
     {'+', '+', stays, stay<print_message>, nullptr},
     {'\\', '\\', stays, custom_menu, nullptr},
     {key_alt_n, key_alt_n, stays, stay<reader_nodelist_review>, nullptr},
+    {key_alt_o, key_alt_o, stays, stay<reader_origin_dialog>, nullptr},
 
     // Leaving the message: moves.
     {key_right, key_right, leaves, nullptr, next_message},
@@ -299,6 +300,15 @@ const ReaderKey reader_keys[] = {
 
     // Leaving the message: kill junk, after which the area is counted again.
     {key_ctrl_k, key_ctrl_k, leaves, nullptr, kill_junk},
+
+    // Leaving the message: writing, which makes the message written current.
+    {'W', 'W', leaves, nullptr, reader_write},
+    {key_f4, key_f4, leaves, nullptr, reader_write},
+    {key_alt_w, key_alt_w, leaves, nullptr, reader_write},
+    {'R', 'R', leaves, nullptr, reader_write},
+    {key_f5, key_f5, leaves, nullptr, reader_write},
+    {key_ctrl_r, key_ctrl_r, leaves, nullptr, reader_write},
+    {key_f3, key_f3, leaves, nullptr, reader_write},
 
     // Leaving the message: search, thread, scanner, twit and subtopic.
     {key_f2, key_f2, leaves, nullptr, carry<msg_scanner>},

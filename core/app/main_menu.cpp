@@ -15,6 +15,7 @@
 #include "ui/ui_resize.h"
 #include "ui/ui_state.h"
 #include "ui/window.h"
+#include "writer/compose.h"
 #include "writer/header_editor.h"
 
 #include <algorithm>
@@ -132,6 +133,12 @@ void main_menu()
         case 'E':
             if (ready_for(true))
                 header_editor(header_edit_stored);
+            break;
+        case 'W':
+            if (ready_for(false)) {
+                close_menu();
+                write_new_message(false);
+            }
             break;
         case '!':
             select_msg_path();

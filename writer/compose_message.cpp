@@ -1,0 +1,215 @@
+#include "writer/compose.h"
+
+#include "base/current_header.h"
+#include "core/config.h"
+#include "core/globals.h"
+#include "platform/bell_ring.h"
+#include "platform/file_info.h"
+#include "platform/process_run.h"
+#include "reader/format_message.h"
+#include "reader/message_display.h"
+#include "reader/reader_state.h"
+#include "ui/help.h"
+#include "ui/key_codes.h"
+#include "ui/lists.h"
+#include "ui/message_box.h"
+#include "ui/prompts.h"
+#include "ui/services.h"
+#include "writer/compose_steps.h"
+#include "writer/header_editor.h"
+#include "writer/tear_origin.h"
+
+#include <cstdio>
+#include <sstream>
+
+std::string& compose_crypt_key = *new std::string;
+
+int run_with_file(const std::string& command, const std::string& file_name)
+{
+    std::vector<std::string> argv;
+    std::istringstream words(command);
+    for (std::string w; words >> w;)
+        argv.push_back(w);
+    if (argv.empty())
+        return -1;
+    argv.push_back(file_name);
+    const int status = run_child([&] { return process_spawn(argv); }, false);
+    if (status < 0) {
+        char text[140];
+        std::snprintf(text, sizeof text, " Cannot run %.100s ", argv[0].c_str());
+        error_box(text);
+        status_wait_any();
+    }
+    return status;
+}
+
+bool editor_available()
+{
+    const bool ansi = (area_attributes() & area_ansi) && config.ansi_editor;
+    if (ansi || config.editor || config.asynch_pm_editor || (config.template_program && config.no_editor_after_template))
+        return true;
+    error_box(" No editor: set EDITOR in the configuration ");
+    status_wait_any();
+    return false;
+}
+
+void compose_edit(ComposeState& state)
+{
+    bool edited = false;
+    if ((area_attributes() & area_ansi) && config.ansi_editor) {
+        run_with_file(*config.ansi_editor, state.name);
+        edited = true;
+    }
+    if (!edited && config.template_program && !state.template_run) {
+        run_with_file(*config.template_program, state.name);
+        state.template_run = true;
+        edited = config.no_editor_after_template;
+    }
+    if (!edited && config.asynch_pm_editor) {
+        char text[120];
+        std::snprintf(text, sizeof text, " editting %.100s ", state.name.c_str());
+        status_box_titled(" Let me know when you're through ", text);
+        status_wait_any();
+        edited = true;
+    }
+    if (!edited && config.editor) {
+        run_with_file(*config.editor, state.name);
+        edited = true;
+    }
+    if (!edited) {
+        error_box(" No editor: set EDITOR in the configuration ");
+        status_wait_any();
+    }
+    state.template_run = true;
+    const FileInfo info = file_info(state.name);
+    state.aborted = !info.exists || info.is_dir || info.size < 3;
+}
+
+namespace {
+
+void new_answer(const char* prompt, std::string& value)
+{
+    std::string answer = ask_line(78, 'A', value.c_str(), prompt);
+    if (!answer.empty())
+        value = answer.substr(0, kludge_value_max - 1);
+}
+
+}  // namespace
+
+bool presave_menu(ComposeState& state)
+{
+    for (;;) {
+        help_set_topic(0, 0, "atpost    ");
+        draw_header(false);
+        const MsgHeader& h = current_header;
+        const char* star = no_wrap_at_save ? "*" : "";
+        const char* encrypt = state.encrypt ? " No encrYpt " : " EncrYpt ";
+        const char* rotate = state.rotate ? " No Rotate " : " Rotate ";
+        char title[80];
+        const char* letters;
+        std::vector<const char*> items;
+        if (area_is_net() && h.dest_zone == h.orig_zone && h.dest_net == h.orig_net && h.dest_node == h.orig_node &&
+            h.dest_point == h.orig_point) {
+            std::snprintf(title, sizeof title, " Pre-save (misaddressed?)%s ", star);
+            letters = "EASTWYR";
+            items = {" Edit Header ", " Abort ", " Save ", " Text Edit ", " Wrap toggle ", encrypt, rotate};
+            bell_ring();
+        } else if (area_is_net()) {
+            std::snprintf(title, sizeof title, " Pre-save (%u:%u/%u)%s ", h.dest_zone, h.dest_net, h.dest_node, star);
+            letters = "SAETWYR";
+            items = {" Save ", " Abort ", " Edit Header ", " Text Edit ", " Wrap toggle ", encrypt, rotate};
+        } else if (area_is_echo()) {
+            std::snprintf(title, sizeof title, " Pre-save%s ", star);
+            letters = "SAETWNOVPR";
+            items = {" Save ",         " Abort ",         " Edit Header ",         " Text Edit ", " Wrap toggle ",
+                     " New Origin ",   " Origin toggle ", " Associate file [V] ", " SubtoPic ",  rotate};
+        } else {
+            std::snprintf(title, sizeof title, " Pre-save%s", star);
+            letters = "SAETWVPYR";
+            items = {" Save ",      " Abort ",  " Edit Header ", " Text Edit ", " Wrap toggle ", " Associate file [V] ",
+                     " SubtoPic ", encrypt, rotate};
+        }
+        items.push_back(nullptr);
+        const int choice = menu_select(1, letters, items.data(), title);
+        switch (choice) {
+        case 'S':
+            if (!state.encrypt)
+                return true;
+            {
+                // No key: back to the menu rather than posting the text in the clear.
+                const std::string key = ask_line(78, 'a', compose_crypt_key.c_str(), "Enter encryption key:", true);
+                if (key.empty())
+                    break;
+                compose_crypt_key = key.substr(0, 78);
+            }
+            return true;
+        case 'A':
+        case 0:
+        case -1:
+            return false;
+        case 'T':
+            status_close();
+            compose_edit(state);
+            if (state.aborted)
+                return false;  // the text is gone: abandoned as after the first edit
+            break;
+        case 'E':
+            status_close();
+            header_editor(header_new);
+            break;
+        case 'W':
+            no_wrap_at_save = !no_wrap_at_save;
+            status_box_titled(" Toggled Wrapping ", no_wrap_at_save ? " OFF " : " ON ");
+            status_wait_any();
+            break;
+        case 'Y':
+            state.encrypt = !state.encrypt;
+            break;
+        case 'R':
+            state.rotate = !state.rotate;
+            break;
+        case 'O':
+            config.use_default_origin = !config.use_default_origin;
+            status_box(config.use_default_origin ? " Always using default origin line"
+                                                 : " Looking up origin lines in ORIGINS.BBS ");
+            status_wait_any();
+            break;
+        case 'N':
+            default_origin_dialog();
+            break;
+        case 'V':
+            if (area_attributes() & area_assoc)
+                new_answer("New Associated file:", assoc_file);
+            break;
+        case 'P':
+            if (area_is_echo())
+                new_answer("New SUBTopic:", last_subtopic);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void compose_message(const std::string& file_name)
+{
+    ComposeState state;
+    state.name = file_name.empty() ? "MSGTMP" : file_name;
+    compose_edit(state);
+    // A text too short to be a message is not offered for saving.
+    const bool save = !state.aborted && presave_menu(state);
+    status_close();
+    if (state.aborted) {
+        if (config.editor) {
+            status_box(" Aborted--Any Key ");
+            status_wait_any();
+        }
+        remove_temp_files();
+        return;
+    }
+    if (!save) {
+        remove_temp_files();
+        return;
+    }
+    save_message(state);
+}

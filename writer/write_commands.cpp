@@ -1,0 +1,138 @@
+#include "writer/compose.h"
+
+#include "base/current_header.h"
+#include "base/msg_access.h"
+#include "core/config.h"
+#include "core/error_beep.h"
+#include "core/globals.h"
+#include "platform/clock.h"
+#include "reader/format_message.h"
+#include "reader/message_display.h"
+#include "reader/reader_state.h"
+#include "reader/selection.h"
+#include "ui/key_codes.h"
+#include "ui/key_get.h"
+#include "ui/message_box.h"
+#include "writer/compose_steps.h"
+#include "writer/header_editor.h"
+
+namespace {
+
+// After a message that was not stored, the message the reader shows is read back.
+void read_back_unless_saved(uint16_t count_before)
+{
+    if (msg_count == count_before)
+        msg_read_header();
+}
+
+}  // namespace
+
+void write_new_message(bool import)
+{
+    if (!editor_available())
+        return;
+    assoc_file.clear();
+    if (import) {
+        if (!import_message_dialog())
+            return;
+    } else {
+        remove_temp_files();
+    }
+    const uint16_t count = msg_count;
+    if (prepare_header(prepare_new, nullptr, nullptr, nullptr) == key_esc) {
+        remove_temp_files();
+        msg_read_header();
+        return;
+    }
+    compose_message(import ? "MSGTMP" : "");
+    read_back_unless_saved(count);
+}
+
+void write_reply(bool net)
+{
+    uint16_t target = 0;
+    if (net) {
+        assoc_file.clear();
+        if (!area_is_echo()) {
+            status_box_titled(" Can't ", " Not an echo message ");
+            status_wait_any();
+            return;
+        }
+        const uint16_t alt = config.alt_board ? config.alt_board : config.net_board;
+        if (alt == 0) {
+            status_box_titled(" Can't ", " Don't know what # your net board is ");
+            status_wait_any();
+            return;
+        }
+        target = (area_attributes() & area_alt_echo) || config.net_board == 0 ? alt : config.net_board;
+    }
+    if (!editor_available())
+        return;
+    const MsgHeader& h = current_header;
+    const std::string to = field_string(h.to), from = field_string(h.from), date = field_string(h.date);
+    remove_temp_files();
+    const bool address_lines = area_is_net();
+    if (!format_message(address_lines, net ? format_net_quote : format_quote, nullptr, to, date, "MSGTMP"))
+        return;
+    const uint16_t area = current_area, msg = current_msg;
+    if (net)
+        area_change(target);
+    const uint16_t count = msg_count;
+    if (prepare_header(net ? prepare_net_reply : prepare_reply, to.c_str(), from.c_str(), date.c_str()) != key_esc) {
+        draw_header(false);
+        compose_message("MSGTMP");
+    } else {
+        remove_temp_files();
+    }
+    if (net) {
+        // Back to the echo message answered, whatever became of the reply.
+        area_change(area);
+        current_msg = msg;
+        msg_read_header();
+    } else {
+        read_back_unless_saved(count);
+    }
+}
+
+void edit_message_text()
+{
+    if (!editor_available())
+        return;
+    const bool was_scanned = (current_header.attr2 & attr2_scanned) != 0;
+    if (was_scanned) {
+        status_box(" Message already scanned...edit anyway? (y-N) ");
+        for (;;) {
+            const int key = key_get();
+            if (key == key_enter || key == key_esc || key == 'N' || key == 'n') {
+                status_close();
+                return;
+            }
+            if (key == 'Y' || key == 'y')
+                break;
+            error_beep();
+        }
+        status_close();
+    } else if (area_is_echo()) {
+        status_box_titled(" Warning: ", " Message cannot be scanned in background while editting ");
+        clock_sleep_ms(1000);
+        status_close();
+        msg_update_header([](MsgHeader& m) { m.attr2 |= attr2_scanned; });
+    }
+    const MsgHeader old = current_header;
+    const uint16_t msg = current_msg, count = msg_count;
+    if (!format_message((area_attributes() & area_net) != 0, format_edit, nullptr, "", "", "MSGTMP"))
+        return;
+    if (header_editor(header_change) == key_esc) {
+        remove_temp_files();
+        msg_read_header();
+        return;
+    }
+    // The new copy goes out with the next scan unless the old one had gone already.
+    if (!was_scanned)
+        current_header.attr2 &= static_cast<uint16_t>(~attr2_scanned);
+    compose_message("MSGTMP");
+    if (msg_count == count) {
+        current_header = old;
+        current_msg = msg;
+    }
+}
