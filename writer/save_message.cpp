@@ -1,16 +1,20 @@
 #include "writer/compose.h"
 
+#include "core/charset_outgoing.h"
+#include "platform/utf8.h"
 #include "base/area_files.h"
 #include "base/base_writer.h"
 #include "base/current_header.h"
 #include "base/encrypt_text.h"
 #include "base/pack_text.h"
+#include "core/charset_outgoing.h"
 #include "core/config.h"
 #include "core/globals.h"
 #include "platform/file.h"
 #include "platform/file_info.h"
 #include "platform/file_rename.h"
 #include "platform/local_time.h"
+#include "platform/utf8.h"
 #include "platform/clock.h"
 #include "reader/format_message.h"
 #include "reader/message_display.h"
@@ -125,8 +129,17 @@ void save_message(ComposeState& state)
     }
 
     status_box_titled(" Please Wait ", " Importing message ");
-    // A text longer than the base takes is cut, never silently: the whole of it is kept.
     std::string kludges = message_kludges(state.encrypt);
+    // CHARSET: the text goes out in that set, named by its CHRS kludge. An external editor
+    // on a UTF-8 terminal writes UTF-8; anything else is taken as the screen's code page.
+    if (config.charset) {
+        if (std::optional<std::string> converted =
+                text_in_charset(raw, *config.charset, utf8_with_multibyte(raw))) {
+            raw = std::move(*converted);
+            kludges += chrs_kludge_line(*config.charset);
+        }
+    }
+    // A text longer than the base takes is cut, never silently: the whole of it is kept.
     std::string kept;
     if (kludges.size() + raw.size() > text_limit) {
         kept = keep_text(raw);

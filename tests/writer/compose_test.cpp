@@ -6,6 +6,7 @@
 
 #include "base/decrypt_text.h"
 #include "base/range_lock.h"
+#include "core/charset_ids.h"
 #include "platform/file.h"
 
 #include <csignal>
@@ -289,6 +290,24 @@ TEST_F(Compose, ATextTooLongIsCutOnlyWithTheWholeKept)
     ASSERT_EQ(msg_count, 1);
     EXPECT_EQ(dir.read("MSGKEEP.000"), body);
     EXPECT_LE(on_disk(1, 1).text_length, 65500);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Compose, CharsetSettingStoresTheTextInItsSetWithItsKludge)
+{
+    // The editor wrote UTF-8 ("Grüße"); CHARSET LATIN-1 stores it in that set.
+    config.charset = charset_find("LATIN-1");
+    ASSERT_NE(config.charset, nullptr);
+    set_editor_lines("Gr\xC3\xBC\xC3\x9F" "e\n");
+    post({[&] { screen.keys({'S'}); }});
+    ASSERT_EQ(msg_count, 1);
+    const std::string text = stored(1, 1);
+    EXPECT_NE(text.find("\x01" "CHRS: LATIN-1 2\r"), std::string::npos) << text;
+    EXPECT_NE(text.find("Gr\xFC\xDF" "e\r"), std::string::npos) << text;
+    config.charset = nullptr;
 }
 
 }  // namespace
