@@ -4,7 +4,9 @@
 #include "base/msg_access.h"
 #include "core/config_hooks.h"
 #include "maint/maint_hooks.h"
+#include "maint/worker.h"
 #include "nodelist/nodelist.h"
+#include "reader/export_print.h"
 #include "writer/header_editor.h"
 
 void layer_hooks_install()
@@ -14,4 +16,5 @@ void layer_hooks_install()
     config_hooks.load_nodelist = [] { nodelist_load(); };
     writer_install_hooks();
     maint_hooks_install();
+    print_thread_report = [](const char* title, const char* text) { worker_report(ReportKind::status, title, text); };
 }
