@@ -56,35 +56,35 @@ std::string area_file(const char* stem, uint16_t area)
 unsigned long show_area(uint16_t area, const std::string& name)
 {
     const unsigned long kdata = static_cast<unsigned long>(file_info(msg_path + name).size);
-    win_printf("Area #%04u: %s: %lu bytes (%lu msgs)", area, name.c_str(), kdata, kdata / 190);
+    win_typef("Area #%04u: %s: %lu bytes (%lu msgs)", area, name.c_str(), kdata, kdata / 190);
     if (const AreaRecord* record = area_record_find(area))
-        win_printf(" [%s]", record->name.c_str());
+        win_typef(" [%s]", record->name.c_str());
     else
-        win_puts(" [Not in MSGAREAS file]");
+        win_type(" [Not in MSGAREAS file]");
     unsigned long total = kdata;
 
     const FileInfo ktext = file_info(area_file("KTEXT", area));
     if (ktext.exists)
-        win_printf("\n            KTEXT.%03x: %lu bytes\n", area, static_cast<unsigned long>(ktext.size));
+        win_typef("\n            KTEXT.%03x: %lu bytes\n", area, static_cast<unsigned long>(ktext.size));
     else
-        win_puts("\n            Missing KTEXT\n");
+        win_type("\n            Missing KTEXT\n");
     total += ktext.exists ? static_cast<unsigned long>(ktext.size) : 0;
 
     const FileInfo dupes = file_info(area_file("KDUPES", area));
     if (dupes.exists)
-        win_printf("           KDUPES.%03x: %lu bytes\n", area, static_cast<unsigned long>(dupes.size));
+        win_typef("           KDUPES.%03x: %lu bytes\n", area, static_cast<unsigned long>(dupes.size));
     else
-        win_puts("          Missing KDUPES\n");
+        win_type("          Missing KDUPES\n");
     total += dupes.exists ? static_cast<unsigned long>(dupes.size) : 0;
 
     const FileInfo twits = file_info(twit_file_name(area));
     if (twits.exists)
-        win_printf("         ASSHOLES.%03x: %lu bytes\n", area, static_cast<unsigned long>(twits.size));
+        win_typef("         ASSHOLES.%03x: %lu bytes\n", area, static_cast<unsigned long>(twits.size));
     else
-        win_puts("           No assholes\n");
+        win_type("           No assholes\n");
     total += twits.exists ? static_cast<unsigned long>(twits.size) : 0;
 
-    win_printf("Total size area #%04u: %lu bytes", area, total);
+    win_typef("Total size area #%04u: %lu bytes", area, total);
     return total;
 }
 
@@ -124,7 +124,7 @@ void info_area_analysis()
             if (key == key_esc || key == 'N' || key == 'n')
                 break;
         }
-        win_puts("\n");
+        win_type("\n");
     }
     char summary[96];
     std::snprintf(summary, sizeof summary, "Listed %u message areas occupying %lu bytes", listed, total);

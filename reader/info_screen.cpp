@@ -33,41 +33,41 @@ constexpr AttrName attr_lines[3][6] = {
 
 void show_lines()
 {
-    win_puts("  Penmark is a message reader for the Korrin(no tm) message base.\n");
-    win_puts("  Kst version 1.9 or higher is needed for FIDO(tm) net/echo mail.\n");
-    win_puts("          A FidoNet compatible mailer is also required\n");
-    win_printf("  This copy of Penmark was built on %s at %s\n", __DATE__, __TIME__);
-    win_printf("  Line pointers: %u\n\n", config.lines);
-    win_printf("  Current Message Directory:\n %s\n", msg_path.c_str());
+    win_type("  Penmark is a message reader for the Korrin(no tm) message base.\n");
+    win_type("  Kst version 1.9 or higher is needed for FIDO(tm) net/echo mail.\n");
+    win_type("          A FidoNet compatible mailer is also required\n");
+    win_typef("  This copy of Penmark was built on %s at %s\n", __DATE__, __TIME__);
+    win_typef("  Line pointers: %u\n\n", config.lines);
+    win_typef("  Current Message Directory:\n %s\n", msg_path.empty() ? "<DEFAULT DIR>" : msg_path.c_str());
 
     const std::string nodelist_dir = config.nodelist_dir.value_or("");
     if (nodelist_count() != 0) {
-        win_printf("  %lu Nodes listed in nodelist", static_cast<unsigned long>(nodelist_count()));
+        win_typef("  %lu Nodes listed in nodelist", static_cast<unsigned long>(nodelist_count()));
         if (!nodelist_dir.empty())
-            win_printf(" in path:\n %s", nodelist_dir.c_str());
-        win_puts("\n");
+            win_typef(" in path:\n %s", nodelist_dir.c_str());
+        win_type("\n");
     } else {
-        win_puts("\n No nodelist in use\n");
+        win_type("\n No nodelist in use\n");
     }
-    win_puts(file_info(nodelist_dir + "FidoUser.IDX").exists ? "  Indexed" : "  Unindexed");
+    win_type(file_info(nodelist_dir + "FidoUser.IDX").exists ? "  Indexed" : "  Unindexed");
     if (!file_info(nodelist_dir + "FidoUser.LST").exists)
-        win_puts(" No ");
-    win_puts(" FidoUser.Lst is available");
+        win_type(" No ");
+    win_type(" FidoUser.Lst is available");
 
     const AreaRecord& area = current_area_rec ? *current_area_rec : area_placeholder;
-    win_printf("\n\n  Current area attributes: %s (%u)\n\n ", area_attr_letters(area).c_str(),
+    win_typef("\n\n  Current area attributes: %s (%u)\n\n ", area_attr_letters(area).c_str(),
                static_cast<unsigned>(area.attributes & 0xFFFF));
     for (const auto& line : attr_lines) {
         for (const AttrName& a : line)
             if (area.attributes & a.bit)
-                win_puts(a.name);
-        win_puts("\n ");
+                win_type(a.name);
+        win_type("\n ");
     }
     if (area.alias_index != 0 && area.alias_index <= config.aliases.size())
-        win_printf("\n  Area alias: \"%s\"", config.aliases[area.alias_index - 1].c_str());
+        win_typef("\n  Area alias: \"%s\"", config.aliases[area.alias_index - 1].c_str());
     if (area.address_index != 0 && area.address_index <= config.addresses.size()) {
         const NodeAddress& a = config.addresses[area.address_index - 1];
-        win_printf("\n  Area addr: %u:%u/%01u.%01u@%s", a.zone, a.net, a.node, a.point, a.domain.c_str());
+        win_typef("\n  Area addr: %u:%u/%01u.%01u@%s", a.zone, a.net, a.node, a.point, a.domain.c_str());
     }
 }
 
@@ -92,7 +92,7 @@ void user_commands()
     win_show();
     for (unsigned i = 0; i < config.fkeys.size(); ++i)
         if (config.fkeys[i])
-            win_printf("%02u. %s\n", i + 1, config.fkeys[i]->c_str());
+            win_typef("%02u. %s\n", i + 1, config.fkeys[i]->c_str());
     status_box(" Any key ");
     status_wait_any();
     win_close_window(w);
