@@ -72,7 +72,11 @@ bool export_here(uint16_t msg, const std::string& name, bool overwrite, bool as_
     const MsgHeader saved_header = current_header;
     const std::string saved_domain = orig_domain;
     current_msg = msg;
-    msg_read_header();
+    if (msg_read_header() != 0) {
+        current_msg = saved_msg;
+        current_header = saved_header;
+        return false;
+    }
     Window* w = win_open(0, ui_state.rows - 7, 19, ui_state.cols);
     if (w) {
         win_set_frame(3);
