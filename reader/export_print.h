@@ -25,6 +25,15 @@ struct PrintOptions {
 };
 extern PrintOptions& print_options;
 
+// The page and the printer texts a background job works with: copied from the
+// configuration when the job is asked for, so that the print dialog may change them while
+// the job runs.
+struct PrintSettings {
+    uint8_t page_length = 0, top_margin = 0, bottom_margin = 0, left_margin = 0, text_width = 0;
+    std::string before_header, after_header, after_text, after_printing;
+    static PrintSettings from_config();
+};
+
 inline constexpr uint16_t print_job_print = 4;
 inline constexpr uint16_t print_job_export = 0;
 
@@ -38,6 +47,7 @@ struct PrintJob {
     char file_name[133] = {};
     uint8_t ansi_area = 0;   // the area's texts are written as stored (not normalised)
     uint8_t overwrite = 0;   // the file is emptied when the job opens it
+    PrintSettings settings = PrintSettings::from_config();
 };
 
 // Starts the background job (idle-time priority for a range). It is counted in
@@ -51,7 +61,8 @@ void print_thread(PrintJob job);
 // then written in one piece. Returns the new line counter, -1 when the text cannot be
 // read (nothing written), 0 when the file cannot be opened or the printer is not ready.
 int format_message_bg(bool address_lines, bool show_kludges, int mode, uint16_t counter, uint16_t msg, uint16_t area,
-                      const std::string& file_name, const MsgHeader& header, bool ansi_area = false);
+                      const std::string& file_name, const MsgHeader& header, bool ansi_area = false,
+                      const PrintSettings& settings = PrintSettings::from_config());
 
 // The completion box of a background job, shown when the screen may be used; empty: none.
 extern void (*print_thread_report)(const char* title, const char* text);

@@ -1,7 +1,8 @@
 #include "reader/export_print.h"
 
-#include "base/tmsg_access.h"
 #include "core/config.h"
+
+#include "base/tmsg_access.h"
 #include "reader/format_steps.h"
 #include "reader/message_display.h"
 
@@ -57,7 +58,11 @@ std::string field(const char* text, size_t width)
 // The message as the printer or the file gets it, with the job's own line counter.
 class BgPage {
 public:
-    BgPage(int mode, uint16_t counter) : print_(mode == 4), counter_(counter) {}
+    BgPage(int mode, uint16_t counter, const PrintSettings& settings)
+        : settings(settings), print_(mode == 4), counter_(counter)
+    {
+    }
+    const PrintSettings& settings;
 
     void put(std::string_view bytes) { out_ += bytes; }
     void printer_text(std::string_view text)
@@ -85,6 +90,7 @@ private:
 
 void header_block(BgPage& page, bool address_lines, uint16_t msg, uint16_t area, const MsgHeader& h, bool file_has_data)
 {
+    const PrintSettings& settings = page.settings;
     static constexpr struct {
         const char* text;
         bool extra;
@@ -98,18 +104,18 @@ void header_block(BgPage& page, bool address_lines, uint16_t msg, uint16_t area,
     if (!page.print() && file_has_data)
         page.put("\r\n");
     if (page.print()) {
-        page.printer_text(config.before_header);
-        if (static_cast<uint8_t>(config.page_length - config.bottom_margin) < page.counter() + 8) {
+        page.printer_text(settings.before_header);
+        if (static_cast<uint8_t>(settings.page_length - settings.bottom_margin) < page.counter() + 8) {
             page.put("\f\r\n");
             page.counter() = 1;
         }
-        while (page.counter() < config.top_margin) {
+        while (page.counter() < settings.top_margin) {
             page.put("\r\n");
             ++page.counter();
         }
         page.counter() = static_cast<uint16_t>(page.counter() + 7);
     }
-    const std::string margin = page.print() ? std::string(config.left_margin, ' ') : std::string();
+    const std::string margin = page.print() ? std::string(settings.left_margin, ' ') : std::string();
     const bool anonymous = h.attr2 & attr2_anonymous;
     char number[64];
 
@@ -141,12 +147,13 @@ void header_block(BgPage& page, bool address_lines, uint16_t msg, uint16_t area,
                                                                                                                 : "Subj: ";
     page.put(margin + label + field(h.subject.data(), h.subject.size()) + "\r\n\r\n");
     if (page.print())
-        page.printer_text(config.after_header);
+        page.printer_text(settings.after_header);
 }
 
 void text_lines(BgPage& page, const std::string& text, bool show_kludges)
 {
-    int width = page.print() ? std::min<int>(config.text_width, 131) : 78;
+    const PrintSettings& settings = page.settings;
+    int width = page.print() ? std::min<int>(settings.text_width, 131) : 78;
     if (width == 0)
         width = 78;
     const char* start = text.c_str();
@@ -159,13 +166,13 @@ void text_lines(BgPage& page, const std::string& text, bool show_kludges)
             break;
         if (show_kludges || !line.starts_with('\x01')) {
             if (page.print()) {
-                if (static_cast<int>(config.page_length) - static_cast<int>(config.bottom_margin) < page.counter()) {
+                if (static_cast<int>(settings.page_length) - static_cast<int>(settings.bottom_margin) < page.counter()) {
                     page.put("\f");
-                    for (int i = 0; i < config.top_margin; ++i)
+                    for (int i = 0; i < settings.top_margin; ++i)
                         page.put("\r\n");
-                    page.counter() = config.top_margin;
+                    page.counter() = settings.top_margin;
                 }
-                page.put(std::string(config.left_margin, ' '));
+                page.put(std::string(settings.left_margin, ' '));
             }
             page.put(line + "\r\n");
             if (page.print())
@@ -176,8 +183,15 @@ void text_lines(BgPage& page, const std::string& text, bool show_kludges)
 
 }  // namespace
 
+PrintSettings PrintSettings::from_config()
+{
+    return {config.page_length,   config.top_margin,   config.bottom_margin, config.left_margin, config.text_width,
+            config.before_header, config.after_header, config.after_text,    config.after_printing};
+}
+
 int format_message_bg(bool address_lines, bool show_kludges, int mode, uint16_t counter, uint16_t msg, uint16_t area,
-                      const std::string& file_name, const MsgHeader& header, bool ansi_area)
+                      const std::string& file_name, const MsgHeader& header, bool ansi_area,
+                      const PrintSettings& settings)
 {
     MsgHeader h = header;
     std::string text;
@@ -195,14 +209,14 @@ int format_message_bg(bool address_lines, bool show_kludges, int mode, uint16_t 
         out.close();
         return 0;
     }
-    BgPage page(mode, counter);
+    BgPage page(mode, counter, settings);
     header_block(page, address_lines, msg, area, h, out.size_at_open() > 0);
     if (encrypted)
         page.put("\r\nEncrypted message not printed.\r\n");
     else
         text_lines(page, text, show_kludges);
     if (page.print())
-        page.printer_text(config.after_text);
+        page.printer_text(settings.after_text);
     out.write(page.bytes());
     out.close();
     return page.counter();

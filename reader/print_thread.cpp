@@ -39,7 +39,8 @@ void print_thread(PrintJob job)
         if (!single && (header.attr2 & attr2_deleted))
             continue;
         const int result = format_message_bg(address_lines, job.show_kludges != 0, job.mode, counter,
-                                             static_cast<uint16_t>(n), job.area, name, header, job.ansi_area != 0);
+                                             static_cast<uint16_t>(n), job.area, name, header, job.ansi_area != 0,
+                                             job.settings);
         if (result != -1)
             counter = static_cast<uint16_t>(result);
     }
@@ -47,7 +48,7 @@ void print_thread(PrintJob job)
         return;
     FormatTarget out;
     if (out.open(name) == FormatTarget::opened) {
-        for (const char c : config.after_printing)
+        for (const char c : job.settings.after_printing)
             out.write(c == '\n' ? std::string_view("\r\n") : std::string_view(&c, 1));
     }
     out.close();

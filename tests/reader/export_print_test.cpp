@@ -289,6 +289,25 @@ TEST_F(ExportPrint, BackgroundBoxWaitsWhileTheScreenIsHandedOver)
     EXPECT_NE(dir.read("bg.txt").find("Message #2"), std::string::npos);
 }
 
+TEST_F(ExportPrint, BackgroundJobKeepsThePageItWasAskedFor)
+{
+    config.after_printing = "END";
+    messages({{"One\r"}, {"Two\r"}});
+    PrintJob job;
+    job.area = 1, job.first = 1, job.last = 1;
+    std::snprintf(job.file_name, sizeof job.file_name, "%s", dir.file("bg.prn").c_str());
+    // The print dialog changes the page while the job runs.
+    config.left_margin = 9;
+    config.top_margin = 0;
+    config.after_printing = "\f";
+    print_thread(job);
+    EXPECT_EQ(dir.read("bg.prn"), "\r\n\r\n" + printed(1, "One"));
+    job.last = 2;
+    dir.write("bg.prn", "");
+    print_thread(job);
+    EXPECT_TRUE(dir.read("bg.prn").ends_with(" Two\r\nEND"));
+}
+
 TEST_F(ExportPrint, BackgroundJobSkipsATextItCannotReadWithoutWritingHalf)
 {
     messages({{"One\r"}, {"Two\r"}});
