@@ -12,7 +12,8 @@
 struct Window;
 
 // Where the formatter writes: a file opened for appending (write sharing denied to
-// others), or a job on the printer. Every piece goes out with its own write.
+// others), or a job on the printer. Every piece goes out with its own write. Inside an
+// OutputRun the printer job is the run's, and an overwrite empties the file at its open.
 class FormatTarget {
 public:
     enum Opened { opened, cannot_open, not_ready };
@@ -28,7 +29,8 @@ public:
 
 private:
     File file_;
-    PrinterJob printer_;
+    PrinterJob own_printer_;
+    PrinterJob* printer_ = &own_printer_;
     bool printer_mode_ = false;
     bool failed_ = false;
     int64_t size_ = 0;

@@ -1,6 +1,7 @@
 #include "reader/format_steps.h"
 
 #include "core/text_clean.h"
+#include "reader/output_run.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -8,11 +9,17 @@
 
 FormatTarget::Opened FormatTarget::open(const std::string& name)
 {
+    OutputRun* const run = OutputRun::current();
     if (text_equal_any_case(name, "PRN")) {
         printer_mode_ = true;
-        return printer_ready() && printer_.open() ? opened : not_ready;
+        if (run) {
+            printer_ = run->printer();
+            return printer_ ? opened : not_ready;
+        }
+        return printer_ready() && printer_->open() ? opened : not_ready;
     }
-    if (file_.open(name, FileAccess::read_write, FileShare::deny_write, file_create) != 0)
+    const unsigned flags = file_create | (run && run->take_truncate() ? file_truncate : 0u);
+    if (file_.open(name, FileAccess::read_write, FileShare::deny_write, flags) != 0)
         return cannot_open;
     size_ = file_.seek(0, SEEK_END);
     if (size_ < 0) {
@@ -27,7 +34,7 @@ void FormatTarget::write(std::string_view bytes)
     if (failed_ || bytes.empty())
         return;
     if (printer_mode_)
-        failed_ = !printer_.write(bytes);
+        failed_ = !printer_ || !printer_->write(bytes);
     else
         failed_ = file_.write(bytes.data(), bytes.size()) != static_cast<int64_t>(bytes.size());
 }
@@ -46,7 +53,10 @@ void FormatTarget::write_fmt(const char* format, ...)
 bool FormatTarget::close()
 {
     if (printer_mode_) {
-        const bool done = printer_.is_open() ? printer_.close() : false;
+        // The run's job stays open for the rest of the run.
+        if (printer_ != &own_printer_)
+            return printer_ && !failed_;
+        const bool done = printer_->is_open() ? printer_->close() : false;
         return done && !failed_;
     }
     file_.close();

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/lmr.h"
 #include "reader/command_loop.h"
+#include "reader/export_print.h"
 #include "reader/format_message.h"
 #include "reader/message_display.h"
 #include "reader/reader_hooks.h"
@@ -264,6 +265,8 @@ const ReaderKey reader_keys[] = {
     {'/', '/', stays, open_menu, nullptr},
     {key_ctrl_f10, key_ctrl_f10, stays, stay<variable_dump>, nullptr},
     {'+', '+', stays, stay<print_message>, nullptr},
+    {key_ctrl_e, key_ctrl_e, stays, stay<export_dialog>, nullptr},
+    {key_f11, key_f11, stays, stay<export_dialog>, nullptr},
     {'\\', '\\', stays, custom_menu, nullptr},
     {key_alt_n, key_alt_n, stays, stay<reader_nodelist_review>, nullptr},
     {key_alt_o, key_alt_o, stays, stay<reader_origin_dialog>, nullptr},

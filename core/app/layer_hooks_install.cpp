@@ -8,7 +8,9 @@
 #include "fidonet/import.h"
 #include "fidonet/mail_status.h"
 #include "maint/maint_hooks.h"
+#include "maint/worker.h"
 #include "nodelist/nodelist.h"
+#include "reader/export_print.h"
 #include "writer/header_editor.h"
 
 void layer_hooks_install()
@@ -21,4 +23,5 @@ void layer_hooks_install()
     startup_hooks.import_start = inbound_thread_start;
     startup_hooks.export_run = export_mail;
     startup_hooks.mail_status = mail_exit_status;
+    print_thread_report = [](const char* title, const char* text) { worker_report(ReportKind::status, title, text); };
 }

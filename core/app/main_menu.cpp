@@ -5,6 +5,8 @@
 #include "core/globals.h"
 #include "core/app/startup_hooks.h"
 #include "platform/clock.h"
+#include "reader/export_print.h"
+#include "reader/info_screen.h"
 #include "reader/reader.h"
 #include "reader/search.h"
 #include "reader/selection.h"
@@ -162,6 +164,13 @@ void main_menu()
             break;
         case '#':
             external_programs();
+            break;
+        case 'I':
+            info_screen();
+            break;
+        case '+':
+            if (ready_for(true))
+                print_dialog();
             break;
         case 'O':
             misc_menu();
