@@ -91,6 +91,7 @@ int format_message(bool address_lines, int mode, Window* progress, std::string_v
     if (file_name.size() >= 6 && text_equal_any_case(std::string_view(file_name).substr(0, 6), "MSGTMP"))
         remove_temp_files();
     reply_msgid.clear();
+    reply_charset.clear();
     if (mode != format_edit)
         orig_domain.clear();
 
@@ -125,6 +126,8 @@ int format_message(bool address_lines, int mode, Window* progress, std::string_v
     if (creating)
         status_box_titled(" Creating quotes ", " Be cool -- DELETE unnecessary quotes ");
     run.utf8 = text_is_multibyte(*text);
+    if (quoting)
+        reply_charset = charset_kludge_line(*text);
     const char* start = text->c_str();
     const char* cursor = start;
     while (*cursor) {

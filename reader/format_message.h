@@ -22,6 +22,9 @@ extern uint8_t page_line;
 // The MSGID of the message being replied to (quote modes), or the REPLY link of the
 // message being edited (edit mode); at most 79 characters.
 extern std::string& reply_msgid;
+// The CHRS (or CODEPAGE) kludge line, ^A to CR, of the message last quoted for a reply.
+// The quote keeps the original's bytes, so a reply carries its set when CHARSET sets none.
+extern std::string& reply_charset;
 
 // Writes the current message in mode to file_name ("PRN", without regard to case, is the
 // printer). address_lines adds the net/node numbers to the To and From lines; to_text is

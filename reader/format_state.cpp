@@ -6,13 +6,13 @@ uint8_t page_line = 0;
 
 namespace {
 
-// Lives for the whole run, as every state of the reader does.
+// A text of its own that lives for the whole run, as every state of the reader does.
 std::string& lasting_text()
 {
-    static std::string* text = new std::string;
-    return *text;
+    return *new std::string;
 }
 
 }  // namespace
 
 std::string& reply_msgid = lasting_text();
+std::string& reply_charset = lasting_text();

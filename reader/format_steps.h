@@ -73,3 +73,7 @@ void quote_msgid_address(std::string_view value);
 // argument (a "%s" beyond the arguments stays as written) and "%%" by "%"; every other
 // byte is copied as it is. Never handed to printf.
 std::string user_format(std::string_view format, std::initializer_list<std::string_view> args);
+
+// The kludge line (^A to its CR) that names a text's character set: CHRS, CHARSET or
+// CODEPAGE, the first found; empty when the text has none.
+std::string charset_kludge_line(std::string_view text);

@@ -48,7 +48,12 @@ std::string message_kludges(bool encrypt)
     if (!reply_msgid.empty()) {
         kludge(out, "REPLY: %s", reply_msgid.c_str());
         reply_msgid.clear();
+        // The quoted lines are the original's bytes: without a CHARSET of its own the
+        // reply is in the original's set and says so.
+        if (!config.charset)
+            out += reply_charset;
     }
+    reply_charset.clear();
     if (net) {
         if (h.dest_point != 0)
             kludge(out, "MSGTO: %u:%u/%u.%u@%s", h.dest_zone, h.dest_net, h.dest_node, h.dest_point, orig_domain.c_str());

@@ -311,3 +311,22 @@ TEST_F(Compose, CharsetSettingStoresTheTextInItsSetWithItsKludge)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Compose, AReplyToAMessageInAnotherSetIsInThatSet)
+{
+    TestMsg original;
+    original.text = "\x01MSGID: 2:250/9 1234abcd\r\x01" "CHRS: CP866 2\r\x8F\xE0\xA8\xA2\xA5\xE2\r";
+    store(1, {original});
+    current_msg = 1;
+    msg_read_header();
+    set_editor_lines("Reply text\n");
+    take_turns([&] { write_reply(false); },
+               {[&] { screen.keys({key_f10}); }, [&] { screen.keys({key_f10}); }, [&] { screen.keys({'S'}); }});
+    ASSERT_EQ(msg_count, 2);
+    const std::string text = stored(1, 2);
+    EXPECT_NE(text.find("\x01REPLY: 2:250/9 1234abcd\r\x01" "CHRS: CP866 2\r"), std::string::npos) << text;
+}
+
+}  // namespace
