@@ -49,9 +49,15 @@ TEST_P(HelpE2e, F1ShowsTheTopicOfEachPlace)
             t.send_keys("R");
             ASSERT_TRUE(t.wait_for("msgs -- Area")) << t.capture_text();
             if (std::string(p.keys_before) != "R") {
-                t.send_keys(p.keys_before);
-                ASSERT_TRUE(t.wait_for(std::string(p.keys_before) == "F8" ? " Area Selection " : " Listing areas for selection "))
-                    << t.capture_text();
+                // A key that comes while the page is still being drawn is dropped: sent
+                // again until its dialog shows.
+                const char* shows = std::string(p.keys_before) == "F8" ? " Area Selection " : " Listing areas for selection ";
+                bool shown = false;
+                for (int tries = 0; tries < 5 && !shown; ++tries) {
+                    t.send_keys(p.keys_before);
+                    shown = t.wait_for(shows, 3000);
+                }
+                ASSERT_TRUE(shown) << t.capture_text();
             }
         }
         t.send_keys("F1");
