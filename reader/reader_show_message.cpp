@@ -9,6 +9,7 @@
 #include "platform/console_write.h"
 #include "platform/file_info.h"
 #include "reader/message_display.h"
+#include "reader/reader_hooks.h"
 #include "reader/msg_view.h"
 #include "ui/help.h"
 #include "ui/key_codes.h"
@@ -44,5 +45,8 @@ int reader_show_message(ReaderRun& run)
     if (!(current_header.attr & attr_read) && is_personal(false)) {
         msg_update_header([](MsgHeader& h) { h.attr |= attr_read; });
     }
-    return read_message(run.personal_only, run.highest_seen);
+    const int key = read_message(run.personal_only, run.highest_seen);
+    if (reader_hooks.return_receipt)
+        reader_hooks.return_receipt();
+    return key;
 }

@@ -24,7 +24,7 @@ void kludge(std::string& out, const char* format, auto... values)
 
 }  // namespace
 
-std::string message_kludges(bool encrypt)
+std::string message_kludges(bool encrypt, bool copies)
 {
     const MsgHeader& h = current_header;
     const bool net = area_is_net();
@@ -49,7 +49,7 @@ std::string message_kludges(bool encrypt)
         kludge(out, "REPLY: %s", reply_msgid.c_str());
         reply_msgid.clear();
     }
-    if (net) {
+    if (net && !copies) {
         if (h.dest_point != 0)
             kludge(out, "MSGTO: %u:%u/%u.%u@%s", h.dest_zone, h.dest_net, h.dest_node, h.dest_point, orig_domain.c_str());
         else
