@@ -132,7 +132,6 @@ void draw_carbon_window(ComposeState& state)
     if (!state.carbons.empty())
         win_goto(0, static_cast<int>(state.carbons.size()) - 1);
     state.carbon_window = w;
-    state.carbons_shown = state.carbons.size();
 }
 
 void add_carbon(ComposeState& state)
@@ -190,7 +189,8 @@ bool presave_menu(ComposeState& state)
     for (;;) {
         help_set_topic(0, 0, "atpost    ");
         draw_header(false);
-        if (state.carbon_window ? state.carbons_shown != state.carbons.size() : !state.carbons.empty())
+        // Drawn again every time: the header above may have been drawn over its top.
+        if (state.carbon_window || !state.carbons.empty())
             draw_carbon_window(state);
         const MsgHeader& h = current_header;
         const char* star = no_wrap_at_save ? "*" : "";

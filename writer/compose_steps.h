@@ -45,7 +45,6 @@ struct ComposeState {
     std::vector<CarbonCopy> carbons;  // at most max_carbons
     std::optional<BombTarget> bomb;   // a bomb run: one copy per node of the net
     Window* carbon_window = nullptr;  // " Carbons ", once a carbon has been added
-    size_t carbons_shown = 0;         // carbons listed when it was drawn
 };
 
 // Closes the " Carbons " window of the pre-save menu.
