@@ -267,8 +267,11 @@ bool presave_menu(ComposeState& state)
             delete_carbon(state);
             break;
         case 'B':
-            if (bomb_run(state))
-                return !state.encrypt || ask_crypt_key();
+            if (bomb_run(state)) {
+                if (!state.encrypt || ask_crypt_key())
+                    return true;
+                state.bomb.reset();  // no key: back to the menu, no bomb run pending
+            }
             break;
         case 'O':
             config.use_default_origin = !config.use_default_origin;

@@ -316,7 +316,7 @@ TEST_F(Replies, MoveKeepsKludgesAndDeletesTheOriginalOnlyWhenTheCopyIsStored)
     EXPECT_EQ(on_disk(1, 2).attr2 & attr2_deleted, 0) << "no copy, so the original stays";
 }
 
-TEST_F(Replies, CarbonWithMoveForwardCcAndTheDefaultArea)
+TEST_F(Replies, CarbonWithMoveForwardCcIsAppendedToAKnownArea)
 {
     area_table.clear();
     add_area(4095, "LAST", 0);
@@ -339,13 +339,28 @@ TEST_F(Replies, CarbonWithMoveForwardCcAndTheDefaultArea)
                         ++r;
                     ASSERT_LT(r, screen_rows());
                     EXPECT_EQ(screen.text(24, r, 5), "1    ") << "the area after 4095 is 1: " << screen.text(r);
-                    screen.keys({key_tab, key_tab, 'N', 'X', 'N', key_ctrl_y});
+                    screen.keys({key_tab, key_ctrl_y});
+                    screen.type("7");
+                    screen.keys({key_f10});
+                },
+                answer(" Invalid area # ", ' '),  // not in the area table
+                [&] {
+                    screen.keys({key_tab, key_ctrl_y});  // the form starts again on its first field
+                    screen.type("1");
+                    screen.keys({key_tab, 'N', 'X', 'N', key_ctrl_y});
                     screen.type("Bob Carbon");
                     screen.keys({key_f10});
                 },
-                press(key_f10)});
-    ASSERT_EQ(headers(1), 1u);
-    EXPECT_EQ(stored(1, 1), " ** Original to Mary ()\r ** CC: Bob Carbon\rHello\r");
+                [&] {
+                    // Another program appends to the area while the copy's header is edited.
+                    TestMsg other;
+                    other.text = "Theirs\r";
+                    store(1, {other});
+                    screen.keys({key_f10});
+                }});
+    ASSERT_EQ(headers(1), 2u) << stored(1, 1);
+    EXPECT_EQ(stored(1, 1), "Theirs\r");
+    EXPECT_EQ(stored(1, 2), " ** Original to Mary ()\r ** CC: Bob Carbon\rHello\r");
     EXPECT_EQ(current_area, 4095);
 }
 
