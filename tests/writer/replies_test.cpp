@@ -213,9 +213,13 @@ TEST_F(Replies, ReturnReceiptIsSentOnYesAndTheBitClearedEitherWay)
     read_from(1, {press(key_right), answer(" Shall I send one? (y/N) ", 'y'), press('S'),
                   [&] {
                       EXPECT_EQ(current_msg, 2);
-                      screen.keys({key_esc});
+                      screen.keys({key_ctrl_home});  // leaves message 2 for message 1
                   },
-                  answer(" Shall I send one? (y/N) ", 'n')});
+                  answer(" Shall I send one? (y/N) ", 'n'),
+                  [&] {
+                      EXPECT_EQ(current_msg, 1);
+                      screen.keys({key_esc});
+                  }});
     ASSERT_EQ(headers(1), 3u);
     EXPECT_EQ(on_disk(1, 1).attr & attr_rreq, 0);
     EXPECT_EQ(on_disk(1, 2).attr & attr_rreq, 0) << "declining clears it too";
