@@ -21,6 +21,10 @@ struct ReaderHooks {
     void (*edit_text)() = nullptr;
     // The " Default Origin " dialog.
     void (*origin_dialog)() = nullptr;
+    // Leaving a message that asks for a return receipt: the question and the receipt.
+    void (*return_receipt)() = nullptr;
+    // F10: Move/Forward/CC.
+    void (*move_forward)() = nullptr;
 };
 
 extern ReaderHooks reader_hooks;
@@ -39,3 +43,5 @@ void reader_nodelist_review();
 bool reader_write(ReaderRun& run, int key);
 // Alt-O.
 void reader_origin_dialog();
+// F10.
+bool reader_move_forward(ReaderRun& run, int key);

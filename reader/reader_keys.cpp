@@ -312,6 +312,7 @@ const ReaderKey reader_keys[] = {
     {key_f5, key_f5, leaves, nullptr, reader_write},
     {key_ctrl_r, key_ctrl_r, leaves, nullptr, reader_write},
     {key_f3, key_f3, leaves, nullptr, reader_write},
+    {key_f10, key_f10, leaves, nullptr, reader_move_forward},
 
     // Leaving the message: search, thread, scanner, twit and subtopic.
     {key_f2, key_f2, leaves, nullptr, carry<msg_scanner>},

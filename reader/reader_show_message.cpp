@@ -9,6 +9,7 @@
 #include "platform/console_write.h"
 #include "platform/file_info.h"
 #include "reader/message_display.h"
+#include "reader/reader_hooks.h"
 #include "reader/msg_view.h"
 #include "ui/help.h"
 #include "ui/key_codes.h"
@@ -44,5 +45,22 @@ int reader_show_message(ReaderRun& run)
     if (!(current_header.attr & attr_read) && is_personal(false)) {
         msg_update_header([](MsgHeader& h) { h.attr |= attr_read; });
     }
-    return read_message(run.personal_only, run.highest_seen);
+    const uint16_t shown = current_msg;
+    const bool wants_receipt = (current_header.attr & attr_rreq) != 0;
+    const int key = read_message(run.personal_only, run.highest_seen);
+    if (wants_receipt && reader_hooks.return_receipt) {
+        // The question is about the message just shown, even when the key that left it
+        // (Ctrl-Home, Ctrl-End) has read another header already.
+        const uint16_t now = current_msg;
+        if (now != shown) {
+            current_msg = shown;
+            msg_read_header();
+        }
+        reader_hooks.return_receipt();
+        if (now != shown) {
+            current_msg = now;
+            msg_read_header();
+        }
+    }
+    return key;
 }

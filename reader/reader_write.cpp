@@ -42,3 +42,13 @@ void reader_origin_dialog()
     else
         error_beep();
 }
+
+bool reader_move_forward(ReaderRun&, int)
+{
+    if (!reader_hooks.move_forward) {
+        error_beep();
+        return true;
+    }
+    reader_hooks.move_forward();
+    return msg_count != 0;
+}

@@ -36,8 +36,9 @@ uint32_t msgid_serial();
 inline constexpr const char* msgid_state_name = "MSGIDSER.DAT";
 
 // The kludge lines of current_header in the current area, in their stored order; empties
-// reply_msgid and assoc_file as the save does.
-std::string message_kludges(bool encrypt);
+// reply_msgid and assoc_file as the save does. With copies (carbons or a bomb run) no
+// MSGTO line is written, since the copies go to other addresses.
+std::string message_kludges(bool encrypt, bool copies = false);
 
 // Line ends to CR (a lone LF becomes CR, CR LF stays one CR), TAB to a blank, the
 // end-of-file mark removed, and the soft return 0x8D removed unless the text is UTF-8 or

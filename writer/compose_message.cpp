@@ -9,7 +9,11 @@
 #include "reader/format_message.h"
 #include "reader/message_display.h"
 #include "reader/reader_state.h"
+#include "nodelist/nodelist.h"
+#include "platform/clock.h"
 #include "ui/help.h"
+#include "ui/ui_state.h"
+#include "ui/window.h"
 #include "ui/key_codes.h"
 #include "ui/lists.h"
 #include "ui/message_box.h"
@@ -87,6 +91,17 @@ void compose_edit(ComposeState& state)
 
 namespace {
 
+// The key of an encrypted message; false without one (back to the menu rather than
+// posting the text in the clear).
+bool ask_crypt_key()
+{
+    const std::string key = ask_line(78, 'a', compose_crypt_key.c_str(), "Enter encryption key:", true);
+    if (key.empty())
+        return false;
+    compose_crypt_key = key.substr(0, 78);
+    return true;
+}
+
 void new_answer(const char* prompt, std::string& value)
 {
     std::string answer = ask_line(78, 'A', value.c_str(), prompt);
@@ -94,13 +109,89 @@ void new_answer(const char* prompt, std::string& value)
         value = answer.substr(0, kludge_value_max - 1);
 }
 
+// Opens the " Carbons " window afresh with one line per carbon; it is the current window
+// afterwards.
+void draw_carbon_window(ComposeState& state)
+{
+    close_carbon_window(state);
+    const bool net = area_is_net();
+    Window* w = win_open(1, ui_state.rows - 24, 21, net ? 70 : 40);
+    if (!w)
+        return;
+    win_set_frame(3);
+    win_set_title(" Carbons ");
+    win_show();
+    for (size_t i = 0; i < state.carbons.size(); ++i) {
+        const CarbonCopy& c = state.carbons[i];
+        win_goto(0, static_cast<int>(i));
+        if (net)
+            win_printf(" %-36s (%u:%u/%u.%u) %d\x9b", c.name, c.zone, c.net, c.node, c.point, c.cost);
+        else
+            win_printf(" %s", c.name);
+    }
+    if (!state.carbons.empty())
+        win_goto(0, static_cast<int>(state.carbons.size()) - 1);
+    state.carbon_window = w;
+}
+
+void add_carbon(ComposeState& state)
+{
+    if (area_is_echo())
+        return;
+    if (state.carbons.size() >= max_carbons) {
+        error_box(" Max # of carbons in use--Delete one ");
+        status_wait();
+        return;
+    }
+    CarbonCopy carbon;
+    if (carbon_dialog(carbon))
+        state.carbons.push_back(carbon);
+}
+
+void delete_carbon(ComposeState& state)
+{
+    if (state.carbons.empty())
+        return;
+    status_box_titled(" Delete Carbon ", " Select carbon.  [Enter] deletes, ESC aborts ");
+    clock_sleep_ms(1000);
+    help_set_topic(0, 0, "delcarbon ");
+    status_close();
+    draw_carbon_window(state);
+    const int k = list_select(list_click_outside | static_cast<int>(state.carbons.size()), "");
+    if (k >= 1 && static_cast<size_t>(k) <= state.carbons.size())
+        state.carbons.erase(state.carbons.begin() + (k - 1));
+    help_set_topic(0, 0, "atpost    ");
+}
+
+// B: a bomb run saves at once when its dialog is accepted.
+bool bomb_run(ComposeState& state)
+{
+    if (!area_is_net() || nodelist_index.empty() || !state.carbons.empty())
+        return false;
+    BombTarget target;
+    if (!bomb_dialog(target))
+        return false;
+    state.bomb = target;
+    return true;
+}
+
 }  // namespace
+
+void close_carbon_window(ComposeState& state)
+{
+    if (state.carbon_window)
+        win_close_window(state.carbon_window);
+    state.carbon_window = nullptr;
+}
 
 bool presave_menu(ComposeState& state)
 {
     for (;;) {
         help_set_topic(0, 0, "atpost    ");
         draw_header(false);
+        // Drawn again every time: the header above may have been drawn over its top.
+        if (state.carbon_window || !state.carbons.empty())
+            draw_carbon_window(state);
         const MsgHeader& h = current_header;
         const char* star = no_wrap_at_save ? "*" : "";
         const char* encrypt = state.encrypt ? " No encrYpt " : " EncrYpt ";
@@ -111,38 +202,39 @@ bool presave_menu(ComposeState& state)
         if (area_is_net() && h.dest_zone == h.orig_zone && h.dest_net == h.orig_net && h.dest_node == h.orig_node &&
             h.dest_point == h.orig_point) {
             std::snprintf(title, sizeof title, " Pre-save (misaddressed?)%s ", star);
-            letters = "EASTWYR";
-            items = {" Edit Header ", " Abort ", " Save ", " Text Edit ", " Wrap toggle ", encrypt, rotate};
+            letters = "EASCBTWYR";
+            items = {" Edit Header ", " Abort ", " Save ", " Carbon ", " Bomb ", " Text Edit ", " Wrap toggle ",
+                     encrypt, rotate};
             bell_ring();
         } else if (area_is_net()) {
             std::snprintf(title, sizeof title, " Pre-save (%u:%u/%u)%s ", h.dest_zone, h.dest_net, h.dest_node, star);
-            letters = "SAETWYR";
-            items = {" Save ", " Abort ", " Edit Header ", " Text Edit ", " Wrap toggle ", encrypt, rotate};
+            letters = "SACBETWYR";
+            items = {" Save ", " Abort ", " Carbon ", " Bomb ", " Edit Header ", " Text Edit ", " Wrap toggle ",
+                     encrypt, rotate};
         } else if (area_is_echo()) {
             std::snprintf(title, sizeof title, " Pre-save%s ", star);
-            letters = "SAETWNOVPR";
-            items = {" Save ",         " Abort ",         " Edit Header ",         " Text Edit ", " Wrap toggle ",
-                     " New Origin ",   " Origin toggle ", " Associate file [V] ", " SubtoPic ",  rotate};
+            letters = "SACETWNOVPR";
+            items = {" Save ",       " Abort ",         " Carbon ",   " Edit Header ",         " Text Edit ",
+                     " Wrap toggle ", " New Origin ", " Origin toggle ", " Associate file [V] ", " SubtoPic ",
+                     rotate};
         } else {
             std::snprintf(title, sizeof title, " Pre-save%s", star);
-            letters = "SAETWVPYR";
-            items = {" Save ",      " Abort ",  " Edit Header ", " Text Edit ", " Wrap toggle ", " Associate file [V] ",
-                     " SubtoPic ", encrypt, rotate};
+            letters = "SACETWVPYR";
+            items = {" Save ",      " Abort ",  " Carbon ", " Edit Header ", " Text Edit ", " Wrap toggle ",
+                     " Associate file [V] ", " SubtoPic ", encrypt, rotate};
+        }
+        std::string menu_letters = letters;
+        if (!state.carbons.empty()) {
+            menu_letters += 'D';
+            items.push_back(" Delete Carbon ");
         }
         items.push_back(nullptr);
-        const int choice = menu_select(1, letters, items.data(), title);
+        const int choice = menu_select(1, menu_letters.c_str(), items.data(), title);
         switch (choice) {
         case 'S':
-            if (!state.encrypt)
+            if (!state.encrypt || ask_crypt_key())
                 return true;
-            {
-                // No key: back to the menu rather than posting the text in the clear.
-                const std::string key = ask_line(78, 'a', compose_crypt_key.c_str(), "Enter encryption key:", true);
-                if (key.empty())
-                    break;
-                compose_crypt_key = key.substr(0, 78);
-            }
-            return true;
+            break;
         case 'A':
         case 0:
         case -1:
@@ -167,6 +259,19 @@ bool presave_menu(ComposeState& state)
             break;
         case 'R':
             state.rotate = !state.rotate;
+            break;
+        case 'C':
+            add_carbon(state);
+            break;
+        case 'D':
+            delete_carbon(state);
+            break;
+        case 'B':
+            if (bomb_run(state)) {
+                if (!state.encrypt || ask_crypt_key())
+                    return true;
+                state.bomb.reset();  // no key: back to the menu, no bomb run pending
+            }
             break;
         case 'O':
             config.use_default_origin = !config.use_default_origin;
@@ -199,6 +304,7 @@ void compose_message(const std::string& file_name)
     // A text too short to be a message is not offered for saving.
     const bool save = !state.aborted && presave_menu(state);
     status_close();
+    close_carbon_window(state);
     if (state.aborted) {
         if (config.editor) {
             status_box(" Aborted--Any Key ");

@@ -2,8 +2,10 @@
 // Helpers the steps of writing a message share.
 #include "base/msg_header.h"
 #include "core/area_record.h"
+#include "writer/replies.h"
 
 #include <array>
+#include <optional>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -31,6 +33,8 @@ inline bool area_is_echo() { return (area_attributes() & (area_echo | area_alt_e
 // could not be started.
 int run_with_file(const std::string& command, const std::string& file_name);
 
+struct Window;
+
 // The state of one compose_message call.
 struct ComposeState {
     std::string name;  // the text file
@@ -38,7 +42,13 @@ struct ComposeState {
     bool rotate = false;
     bool template_run = false;
     bool aborted = false;
+    std::vector<CarbonCopy> carbons;  // at most max_carbons
+    std::optional<BombTarget> bomb;   // a bomb run: one copy per node of the net
+    Window* carbon_window = nullptr;  // " Carbons ", once a carbon has been added
 };
+
+// Closes the " Carbons " window of the pre-save menu.
+void close_carbon_window(ComposeState& state);
 
 // Stage 1: the editor writes the text into state.name; sets aborted when it left less
 // than 3 bytes.

@@ -24,7 +24,7 @@ void kludge(std::string& out, const char* format, auto... values)
 
 }  // namespace
 
-std::string message_kludges(bool encrypt)
+std::string message_kludges(bool encrypt, bool copies)
 {
     const MsgHeader& h = current_header;
     const bool net = area_is_net();
@@ -54,7 +54,7 @@ std::string message_kludges(bool encrypt)
             out += reply_charset;
     }
     reply_charset.clear();
-    if (net) {
+    if (net && !copies) {
         if (h.dest_point != 0)
             kludge(out, "MSGTO: %u:%u/%u.%u@%s", h.dest_zone, h.dest_net, h.dest_node, h.dest_point, orig_domain.c_str());
         else

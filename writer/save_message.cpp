@@ -94,7 +94,38 @@ std::string stored_text(const ComposeState& state, std::string body, std::string
         write_tear_and_origin(body);
     else
         body += '\r';
+    if (!state.carbons.empty()) {
+        body += "Original: " + field_string(current_header.to) + '\r';
+        for (const CarbonCopy& c : state.carbons)
+            body += std::string("CC:       ") + c.name + '\r';
+    }
     return body;
+}
+
+// One header per carbon copy after the message's own, each at the end of KDATA locked
+// afresh and pointing at the one text. number receives the last one's number.
+int append_carbon_headers(const ComposeState& state, BaseWriter& base, uint16_t& number)
+{
+    MsgHeader& h = current_header;
+    const bool net = area_is_net();
+    for (const CarbonCopy& c : state.carbons) {
+        set_field(h.to, c.name);
+        char text[80];
+        if (net) {
+            h.dest_zone = c.zone;
+            h.dest_net = c.net;
+            h.dest_node = c.node;
+            h.dest_point = c.point;
+            h.cost = c.cost;
+            std::snprintf(text, sizeof text, " CC: %s (%u:%u/%u.%u)", c.name, c.zone, c.net, c.node, c.point);
+        } else {
+            std::snprintf(text, sizeof text, " CC: %s ", c.name);
+        }
+        status_box(text);
+        if (base.append_header(h, number, lock_retry_rule) != 0)
+            return -1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -128,8 +159,16 @@ void save_message(ComposeState& state)
         }
     }
 
+    // A bomb run whose net has left the nodelist stores nothing, not a text without headers.
+    if (state.bomb && !bomb_first_node(*state.bomb)) {
+        error_box(" Lost it in the sun... ");
+        status_wait_any();
+        report_unsaved("No such net in the nodelist", keep_file(state.name));
+        return;
+    }
+
     status_box_titled(" Please Wait ", " Importing message ");
-    std::string kludges = message_kludges(state.encrypt);
+    std::string kludges = message_kludges(state.encrypt, !state.carbons.empty() || state.bomb);
     // CHARSET: the text goes out in that set, named by its CHRS kludge. An external editor
     // on a UTF-8 terminal writes UTF-8; anything else is taken as the screen's code page.
     if (config.charset) {
@@ -190,10 +229,17 @@ void save_message(ComposeState& state)
         MsgHeader& h = current_header;
         h.text_offset = base.text_offset();
         h.text_length = static_cast<uint16_t>(body.size() + ((h.attr2 & attr2_packed) ? 1 : 2));
-        if (base.append_header(h, number, lock_retry_rule) != 0)
+        if (state.bomb) {
+            if (write_bomb_headers(base, h, *state.bomb, number) <= 0)
+                failure = "Write error";
+        } else if (base.append_header(h, number, lock_retry_rule) != 0) {
             failure = "Write error";
-        else if (current_area_rec && current_area_rec->aux_number != 0)
-            apply_area_limit(base.header_file(), current_area_rec->aux_number);
+        } else {
+            if (current_area_rec && current_area_rec->aux_number != 0)
+                apply_area_limit(base.header_file(), current_area_rec->aux_number);
+            if (append_carbon_headers(state, base, number) != 0)
+                failure = "Write error";
+        }
     }
     base.close();
     status_close();

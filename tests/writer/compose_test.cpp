@@ -199,7 +199,8 @@ TEST_F(Compose, AMessageToOneselfShowsTheMisaddressedMenu)
           [&] {
               EXPECT_TRUE(screen_shows(" Pre-save (misaddressed?) "));
               EXPECT_TRUE(screen_shows(" EncrYpt "));
-              EXPECT_FALSE(screen_shows(" Carbon ")) << "carbons and bomb runs are not offered";
+              EXPECT_TRUE(screen_shows(" Carbon "));
+              EXPECT_TRUE(screen_shows(" Bomb "));
               screen.keys({'E'});
           },
           [&] {
