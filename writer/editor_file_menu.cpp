@@ -108,8 +108,7 @@ int pick()
     help_set_topic(0, 0, "filehelp  ");
     win_show();
     for (int i = 0; i < 5; ++i) {
-        if (i > 0)
-            win_puts("\n");
+        win_goto(0, i);
         win_puts(lines[i]);
     }
     const int chosen = list_select(1, "SLCRWM");

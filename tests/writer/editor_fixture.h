@@ -8,6 +8,7 @@
 #include "core/config.h"
 #include "core/globals.h"
 #include "platform/directory.h"
+#include "platform/file_info.h"
 #include "platform/headless.h"
 #include "reader/reader_state.h"
 #include "support/headless_screen.h"
@@ -66,11 +67,12 @@ protected:
         size_t next = 0;
         int leaving = 0;
         headless_set_idle([&] {
-            if (next < steps.size())
+            if (next < steps.size()) {
                 steps[next++]();
+                return;
+            }
             // ^A leaves the editor; a question it may be asking instead takes a y.
-            if (next >= steps.size())
-                headless_push_key(leaving++ % 2 ? 'y' : key_ctrl_a);
+            headless_push_key(leaving++ % 2 ? 'y' : key_ctrl_a);
         });
         internal_editor();
         headless_set_idle(nullptr);
