@@ -2,6 +2,10 @@
 // re-flow with and without Scroll Lock, deleting and joining, quoting, blocks and macros.
 #include "writer/editor_fixture.h"
 
+#include "core/app/startup.h"
+#include "ui/key_get.h"
+#include "ui/ui_state.h"
+
 #include <string>
 
 namespace {
@@ -304,6 +308,21 @@ TEST(ExpandMacro, EscapesTakeTheirValues)
     EXPECT_EQ(expand_user_command("run *a *#"), "run 7 42");
     current_area_rec = nullptr;
     msg_path.clear();
+}
+
+TEST(UserCommands, RunExpandedFromTheKeyReader)
+{
+    HeadlessScreen screen;
+    layer_hooks_install();
+    static std::string ran;
+    ran.clear();
+    ui_state.shell_runner = [](const std::string& command) { ran = command; };
+    ui_state.user_commands[0] = "grep *t board.log";
+    current_header = MsgHeader{};
+    std::strcpy(current_header.to.data(), "Ann Other");
+    screen.keys({key_alt_f1, 'x'});
+    EXPECT_EQ(key_get(), 'x');
+    EXPECT_EQ(ran, "grep Ann Other board.log");
 }
 
 } // namespace
