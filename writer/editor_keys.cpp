@@ -235,6 +235,8 @@ size_t edit_text(size_t size, char* buffer, Window* window)
     e.insert = true;
     e.show_matches = false;
     e.last_number_row = -1;
+    cursor_set_insert(true);
+    cursor_show();
     show_file_name();
     e.row = e.col = 0;
     std::memset(e.cells, ' ', e.total());

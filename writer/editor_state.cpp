@@ -200,17 +200,22 @@ void draw_window()
         draw_line(r);
 }
 
+// Both are written on the window's top frame line, where a resize may have moved it.
 void show_file_name()
 {
+    const Editor& e = editor();
+    if (!e.window)
+        return;
     const std::string name = editor_file_name.substr(0, 28);
-    int col = ui_state.cols - static_cast<int>(name.size()) - 1;
-    scr_printf_attr(std::max(col, 49), 6, text_attr(), "%s", name.c_str());
+    const int col = e.window->x + e.window->width - static_cast<int>(name.size()) - 1;
+    scr_printf_attr(std::max(col, e.window->x + 49), e.window->y + 1, text_attr(), "%s", name.c_str());
 }
 
 void show_line_number()
 {
     const Editor& e = editor();
-    scr_printf_attr(3, 6, text_attr(), "%3u", static_cast<unsigned>(e.cur_line() + 1));
+    if (e.window)
+        scr_printf_attr(e.window->x + 3, e.window->y + 1, text_attr(), "%3u", static_cast<unsigned>(e.cur_line() + 1));
 }
 
 void place_cursor()

@@ -23,6 +23,7 @@ void internal_editor()
     const int lines = 60000 / width;
     int cursor_col = 0, cursor_row = 0;
     screen_get_cursor(cursor_col, cursor_row);
+    const bool cursor_visible = screen_cursor_visible();
     const std::string started_on = editor_file_name;
     editor_outcome = EditorOutcome{true, std::string()};
     std::vector<char> buffer;
@@ -61,4 +62,5 @@ void internal_editor()
     win_close();
     cursor_set_insert(false);
     screen_set_cursor(cursor_col, cursor_row);
+    screen_set_cursor_visible(cursor_visible);
 }

@@ -5,6 +5,7 @@
 #include "core/app/startup.h"
 #include "ui/key_get.h"
 #include "ui/ui_state.h"
+#include "ui/window.h"
 
 #include <string>
 
@@ -45,6 +46,23 @@ TEST_F(InternalEditor, GeometryAndTheLineLimitAt80x25)
              // The buffer's last cell takes nothing.
              EXPECT_TRUE(screen_shows(" End of Buffer "));
              EXPECT_EQ(line(768), "");
+         }});
+}
+
+TEST_F(InternalEditor, FollowsAResizeOfTheTerminal)
+{
+    run({[&] {
+             screen.type("abc");
+             headless_resize(100, 30);
+             screen.type("d");
+             screen.keys({key_enter});
+         },
+         [&] {
+             const Window* w = editor().window;
+             EXPECT_EQ(w->y, 10);
+             EXPECT_EQ(screen.text(w->x + 1, w->y + 1, 4), "abcd");
+             // The line number stays on the window's top frame line.
+             EXPECT_EQ(screen.text(w->x + 2, w->y, 3), "  2");
          }});
 }
 
