@@ -1,6 +1,7 @@
 #include "writer/internal_editor.h"
 
 #include "core/config.h"
+#include "platform/input.h"
 #include "reader/message_display.h"
 #include "reader/reader_state.h"
 #include "ui/help.h"
@@ -78,6 +79,15 @@ int next_key()
     if (e.row != e.last_number_row) {
         e.last_number_row = e.row;
         show_line_number();
+    }
+    if (input_exhausted()) {
+        // No key can ever come (the terminal has gone): the text is kept in its file
+        // rather than asked about for ever.
+        recompute_hwm();
+        if (e.hwm > 0)
+            editor_write_file(false, false);
+        e.exit = true;
+        return -1;
     }
     return key_get();
 }

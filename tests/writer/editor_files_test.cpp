@@ -71,6 +71,14 @@ TEST_F(EditorFiles, LeavingWithAndWithoutSaving)
     EXPECT_FALSE(file_info(dir.file("MSGTMP")).exists);
 }
 
+TEST_F(EditorFiles, TextIsKeptWhenNoKeyCanComeAnyMore)
+{
+    screen.type("kept");
+    internal_editor();
+    EXPECT_EQ(dir.read("MSGTMP"), "kept\r");
+    EXPECT_FALSE(editor_outcome.aborted);
+}
+
 TEST_F(EditorFiles, FailedWriteKeepsTheTextAndStaysInTheEditor)
 {
     dir.write("MSGTMP", "keep me\r");
