@@ -344,3 +344,45 @@ TEST(UserCommands, RunExpandedFromTheKeyReader)
 }
 
 } // namespace
+
+namespace {
+
+// Many random keys of the editor's table (leaving keys aside) on a text with quotes and
+// blocks: the buffer keeps its size, its guard byte, and blanks behind the high-water mark.
+TEST_F(InternalEditor, RandomKeysKeepTheBufferSound)
+{
+    dir.write("MSGTMP", " JS> quoted\rSome text to work on, with words.\r\rAnother paragraph here.\r");
+    const int keys[] = {key_enter, key_tab, key_shift_tab, key_backspace, key_delete, key_left, key_right, key_up,
+                        key_down, key_home, key_end, key_pgup, key_pgdn, key_ctrl_home, key_ctrl_end, key_ctrl_pgup,
+                        key_ctrl_pgdn, key_ctrl_left, key_ctrl_right, key_ctrl_t, key_ctrl_b, key_insert, key_ctrl_d,
+                        key_ctrl_y, key_alt_y, key_alt_d, key_f4, key_alt_b, key_ctrl_q, key_ctrl_u, key_ctrl_r,
+                        key_f5, key_f6, key_f10, key_f7, key_f8, key_f9, key_ctrl_f};
+    unsigned seed = 12345;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    bool checked = false;
+    run({[&] {
+             for (int i = 0; i < 20000; ++i) {
+                 const unsigned r = next();
+                 if (r % 3 == 0)
+                     headless_push_key(keys[r / 3 % (sizeof keys / sizeof keys[0])]);
+                 else
+                     headless_push_key(r % 5 == 0 ? ' ' : 'a' + static_cast<int>(r % 26));
+             }
+         },
+         [&] {
+             const Editor& e = editor();
+             EXPECT_EQ(e.cells[e.total()], 0);
+             EXPECT_LE(e.hwm, e.total());
+             for (size_t p = e.hwm; p < e.total(); ++p)
+                 ASSERT_EQ(e.cells[p], ' ') << p;
+             EXPECT_GE(e.cur_line(), 0);
+             EXPECT_LT(e.cur_line(), e.n);
+             checked = true;
+         }});
+    EXPECT_TRUE(checked);
+}
+
+} // namespace
