@@ -21,6 +21,7 @@
 #include "ui/services.h"
 #include "writer/compose_steps.h"
 #include "writer/header_editor.h"
+#include "writer/internal_editor.h"
 #include "writer/tear_origin.h"
 
 #include <cstdio>
@@ -47,16 +48,6 @@ int run_with_file(const std::string& command, const std::string& file_name)
     return status;
 }
 
-bool editor_available()
-{
-    const bool ansi = (area_attributes() & area_ansi) && config.ansi_editor;
-    if (ansi || config.editor || config.asynch_pm_editor || (config.template_program && config.no_editor_after_template))
-        return true;
-    error_box(" No editor: set EDITOR in the configuration ");
-    status_wait_any();
-    return false;
-}
-
 void compose_edit(ComposeState& state)
 {
     bool edited = false;
@@ -81,8 +72,12 @@ void compose_edit(ComposeState& state)
         edited = true;
     }
     if (!edited) {
-        error_box(" No editor: set EDITOR in the configuration ");
-        status_wait_any();
+        // No editor of the user's: the internal one, on the file it edited last (MSGTMP
+        // unless renamed there); the text is in the file it was left with.
+        state.name = editor_file_name;
+        internal_editor();
+        if (!editor_outcome.aborted)
+            state.name = editor_outcome.file;
     }
     state.template_run = true;
     const FileInfo info = file_info(state.name);

@@ -58,10 +58,6 @@ bool presave_menu(ComposeState& state);
 // Stage 3: stores the message (or reports why it did not and keeps the text).
 void save_message(ComposeState& state);
 
-// Whether any editor can be run (the internal editor does not exist here); otherwise an
-// error box says so and waits for a key.
-bool editor_available();
-
 // The area limit after a save: marks the oldest unkept messages Deleted while more
 // messages than limit are undeleted. Never touches a message marked Keep.
 class File;

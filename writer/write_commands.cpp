@@ -29,8 +29,6 @@ void read_back_unless_saved(uint16_t count_before)
 
 void write_new_message(bool import)
 {
-    if (!editor_available())
-        return;
     assoc_file.clear();
     if (import) {
         if (!import_message_dialog())
@@ -66,8 +64,6 @@ void write_reply(bool net)
         }
         target = (area_attributes() & area_alt_echo) || config.net_board == 0 ? alt : config.net_board;
     }
-    if (!editor_available())
-        return;
     const MsgHeader& h = current_header;
     const std::string to = field_string(h.to), from = field_string(h.from), date = field_string(h.date);
     remove_temp_files();
@@ -96,8 +92,6 @@ void write_reply(bool net)
 
 void edit_message_text()
 {
-    if (!editor_available())
-        return;
     const bool was_scanned = (current_header.attr2 & attr2_scanned) != 0;
     if (was_scanned) {
         status_box(" Message already scanned...edit anyway? (y-N) ");

@@ -11,7 +11,9 @@
 #include "maint/worker.h"
 #include "nodelist/nodelist.h"
 #include "reader/export_print.h"
+#include "ui/ui_state.h"
 #include "writer/header_editor.h"
+#include "writer/internal_editor.h"
 
 void layer_hooks_install()
 {
@@ -19,6 +21,7 @@ void layer_hooks_install()
     config_hooks.read_header = [] { return msg_read_header(); };
     config_hooks.load_nodelist = [] { nodelist_load(); };
     writer_install_hooks();
+    ui_state.macro_expander = expand_user_command;
     maint_hooks_install();
     startup_hooks.import_start = inbound_thread_start;
     startup_hooks.export_run = export_mail;

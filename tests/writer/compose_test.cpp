@@ -331,3 +331,25 @@ TEST_F(Compose, AReplyToAMessageInAnotherSetIsInThatSet)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Compose, WithoutAnEditorOfItsOwnTheInternalEditorWritesTheText)
+{
+    config.editor.reset();
+    post({[&] {
+              // The internal editor on MSGTMP: type two lines and leave with saving.
+              for (char c : std::string("Typed in the editor.\rSecond line.\r"))
+                  screen.keys({static_cast<unsigned char>(c)});
+              screen.keys({key_f2});
+          },
+          [&] {
+              EXPECT_TRUE(screen_shows(" Pre-save ")) << "the pre-save menu follows the editor";
+              screen.keys({'S'});
+          }});
+    ASSERT_EQ(msg_count, 1);
+    const std::string text = stored(1, 1);
+    EXPECT_NE(text.find("\rTyped in the editor.\rSecond line.\r"), std::string::npos) << text;
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// penmark in a real terminal (tmux) without an EDITOR of the user's: W in the reader writes
+// a new echo message with the internal editor (typed text wrapping at the window's edge, a
+// block of lines moved, F2 to save), and the stored text read back from KTEXT holds each
+// paragraph as one line, the moved block in its new place, the tear and origin lines.
+#include "base/msg_header.h"
+#include "support/board.h"
+#include "support/temp_dir.h"
+#include "support/tmux_session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Size {
+    int cols, rows;
+};
+
+class InternalEditorCompose : public ::testing::TestWithParam<Size> {};
+
+TEST_P(InternalEditorCompose, NewMessageWrittenInTheInternalEditorIsStored)
+{
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
+    TempDir dir;
+    dir.write("PENMARK.CFG", "ALIAS Test Sysop\r\nUSERNUMBER 1\r\nADDRESS 2:250/1.0@fidonet\r\nSTART 1\r\n"
+                             "NONODELIST\r\nORIGIN The E2E Board\r\n");
+    dir.write("MSGAREAS.BB2", "TESTECHO,0,7,0,0,0,1,0,0,0,999,999,0,0,2072,2:250/1.0,1,Test echo,,,Test Sysop\r\n");
+    board_write_area(dir, 1, board_messages(1));
+    dir.write("run.sh", "cd " + dir.path() + "\nunset PENMCFG PENMAPP EDITOR\n" PM_BIN_DIR
+                        "/penmark PENMARK.CFG\necho \"EXITED $?\"\nsleep 600\n");
+    const Size size = GetParam();
+    TmuxSession t("sh " + dir.file("run.sh"), size.cols, size.rows);
+    ASSERT_TRUE(t.wait_for(" Main Menu "));
+    t.send_keys("r");
+    ASSERT_TRUE(t.wait_for("| #1 of 1 in Area #1")) << t.capture_text();
+    bool header = false;
+    for (int tries = 0; tries < 5 && !header; ++tries) {
+        t.send_keys("w");
+        header = t.wait_for(" Message Header Editor ", 3000);
+    }
+    ASSERT_TRUE(header) << t.capture_text();
+    t.send_keys("F10");
+    ASSERT_TRUE(t.wait_for("MSGTMP")) << t.capture_text();
+
+    std::string paragraph;
+    for (int i = 1; paragraph.size() < static_cast<size_t>(size.cols) + 20; ++i)
+        paragraph += "word" + std::to_string(i) + " ";
+    paragraph += "end.";
+    t.send_literal("First line");
+    t.send_keys("Enter");
+    t.send_literal("Second line");
+    t.send_keys("Enter Enter");
+    t.send_literal(paragraph);
+    ASSERT_TRUE(t.wait_for("end.")) << t.capture_text();
+    t.send_keys("C-Home F5 F6 Down Down F7");
+    t.send_keys("F2");
+    ASSERT_TRUE(t.wait_for(" Pre-save")) << t.capture_text();
+    t.send_keys("s");
+    ASSERT_TRUE(t.wait_for("| #2 of 2 in Area #1")) << t.capture_text();
+    t.send_keys("q");
+    ASSERT_TRUE(t.wait_for(" Main Menu "));
+    t.send_keys("Escape");
+    ASSERT_TRUE(t.wait_for("EXITED 0"));
+
+    const MsgHeader h = board_read_header(dir, 1, 2);
+    EXPECT_STREQ(h.from.data(), "Test Sysop");
+    const std::string text = dir.read("KTEXT.001").substr(h.text_offset, h.text_length - 2u);
+    EXPECT_TRUE(text.starts_with("\x01MSGID: 2:250/1@fidonet ")) << text;
+    EXPECT_NE(text.find("\rSecond line\rFirst line\r\r" + paragraph + "\r"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("--- KPen-Linux 1.20\r * Origin: The E2E Board (2:250/1)\r")) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, InternalEditorCompose, ::testing::Values(Size{80, 25}, Size{132, 50}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows);
+                         });
+
+}  // namespace
