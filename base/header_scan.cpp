@@ -68,7 +68,7 @@ ScanResult header_scan(uint16_t area, uint16_t start, ScanDirection direction, c
 
     TextProbe probe(area, window_title);
     std::vector<unsigned char> block(static_cast<size_t>(scan_block_records) * msg_header_size);
-    MsgHeader header;
+    HeaderView header;
     int64_t position = 0;  // of the file; a forward scan reads on without seeking
     uint64_t last_poll = 0;
     for (bool first_block = true;; first_block = false) {
@@ -95,11 +95,11 @@ ScanResult header_scan(uint16_t area, uint16_t start, ScanDirection direction, c
         position += static_cast<int64_t>(bytes);
         for (uint32_t i = 0; i <= last - first; ++i) {
             const uint32_t msg = forward ? first + i : last - i;
-            msg_header_decode(block.data() + static_cast<size_t>(msg - first) * msg_header_size, header);
+            header.point_at(block.data() + static_cast<size_t>(msg - first) * msg_header_size);
             if (filter(static_cast<uint16_t>(msg), header, probe)) {
                 result.outcome = ScanOutcome::found;
                 result.msg = static_cast<uint16_t>(msg);
-                result.header = header;
+                result.header = header.header();
                 return result;
             }
             if (probe.failed()) {

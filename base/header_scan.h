@@ -2,8 +2,10 @@
 // The sequential header scan behind the searches, thread following and the personal-mail
 // walk: the area's header file is opened once and read in blocks of at least 64 KiB (the
 // whole rest of the range when that is smaller); the filter sees every record in scan
-// order and may probe the first 512 bytes of its text. The keyboard is polled between
+// order, as a view of its record that decodes the fields the filter asks for, and may
+// probe the first 512 bytes of its text. The keyboard is polled between
 // blocks (at most every 10 ms, see header_scan.cpp): a blank or ESC ends the scan.
+#include "base/header_view.h"
 #include "base/msg_header.h"
 #include "base/text_probe.h"
 
@@ -25,8 +27,10 @@ struct ScanResult {
     MsgHeader header;   // its header
 };
 
-// Returns true for a matching message. probe.read gives the start of its text.
-using ScanFilter = std::function<bool(uint16_t msg, const MsgHeader& header, TextProbe& probe)>;
+// Returns true for a matching message. probe.read gives the start of its text. A filter
+// may take the header as a const MsgHeader& instead of the view: it is then decoded for
+// every record.
+using ScanFilter = std::function<bool(uint16_t msg, const HeaderView& header, TextProbe& probe)>;
 
 // The records of one block: 345 of 190 bytes, just over 64 KiB, so that the reads cost
 // next to nothing beside the work on the records.
