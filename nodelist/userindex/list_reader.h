@@ -75,6 +75,7 @@ private:
     size_t ends_next_ = 0;
     size_t ends_count_ = 0;
     size_t noted_ = 0;
+    bool short_note_ = false;  // the next note_ends looks at a short stretch only
     uint64_t pos_;  // file offset of buffer_[at_]
     uint64_t line_offset_ = 0;
     uint64_t bytes_read_ = 0;
