@@ -106,18 +106,23 @@ template <EndBits (*bits_of)(const char*)>
 }
 #endif
 
-// The bytes of a group that pass_over looks at in bulk: its CRs and LFs, and the bytes a
-// line it passes over may start with (a blank, either case of the run's letter, or a line
-// end for an empty line), one bit each.
+// What pass_over needs of a group of 64 bytes, one bit a byte: the last byte of each line
+// end (an LF, or a CR not followed by an LF), and of those the ones followed by a byte no
+// line that pass_over lets by starts with (a blank, either case of the run's letter, or a
+// line end for an empty line). The byte after the group is looked at too.
 struct PassBits {
-    uint64_t cr;
-    uint64_t lf;
-    uint64_t ok;
+    uint64_t lasts;
+    uint64_t bad;
 };
+
+bool passes_start(unsigned char c, unsigned char first, unsigned char other)
+{
+    return c == '\r' || c == '\n' || c == ' ' || c == first || c == other;
+}
 
 PassBits pass_bits(const char* p, unsigned char first, unsigned char other)
 {
-    PassBits bits{0, 0, 0};
+    PassBits bits{0, 0};
 #if defined(__SSE2__)
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
@@ -126,23 +131,23 @@ PassBits pass_bits(const char* p, unsigned char first, unsigned char other)
     const __m128i o = _mm_set1_epi8(static_cast<char>(other));
     for (int k = 0; k < 4; ++k) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-        const __m128i c = _mm_cmpeq_epi8(v, cr);
-        const __m128i l = _mm_cmpeq_epi8(v, lf);
-        const __m128i ok = _mm_or_si128(_mm_or_si128(c, l), _mm_or_si128(_mm_cmpeq_epi8(v, blank),
-                                                                          _mm_or_si128(_mm_cmpeq_epi8(v, f), _mm_cmpeq_epi8(v, o))));
-        bits.cr |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(c))) << (16 * k);
-        bits.lf |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(l))) << (16 * k);
-        bits.ok |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(ok))) << (16 * k);
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k + 1));
+        const __m128i lf_after = _mm_cmpeq_epi8(after, lf);
+        const __m128i last = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_andnot_si128(lf_after, _mm_cmpeq_epi8(v, cr)));
+        const __m128i ok = _mm_or_si128(_mm_or_si128(lf_after, _mm_cmpeq_epi8(after, cr)),
+                                        _mm_or_si128(_mm_cmpeq_epi8(after, blank),
+                                                     _mm_or_si128(_mm_cmpeq_epi8(after, f), _mm_cmpeq_epi8(after, o))));
+        bits.lasts |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(last))) << (16 * k);
+        bits.bad |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_andnot_si128(ok, last)))) << (16 * k);
     }
 #else
-    const EndBits ends = end_bits(p);
-    bits.cr = ends.cr;
-    bits.lf = ends.lf;
     for (int i = 0; i < 64; ++i) {
         const auto c = static_cast<unsigned char>(p[i]);
-        bits.ok |= static_cast<uint64_t>(c == ' ' || c == first || c == other) << i;
+        const auto next = static_cast<unsigned char>(p[i + 1]);
+        const bool last = c == '\n' || (c == '\r' && next != '\n');
+        bits.lasts |= static_cast<uint64_t>(last) << i;
+        bits.bad |= static_cast<uint64_t>(last && !passes_start(next, first, other)) << i;
     }
-    bits.ok |= bits.cr | bits.lf;
 #endif
     return bits;
 }
@@ -162,37 +167,30 @@ template <PassBits (*bits_of)(const char*, unsigned char, unsigned char)>
 [[gnu::always_inline]] inline BulkPass bulk_pass(const char* b, size_t at, size_t end, size_t max_line,
                                                  unsigned char first, unsigned char other, size_t max_lines)
 {
-    size_t start = at;         // of the line open at the group's start
+    if (at + end_group >= end || !passes_start(static_cast<unsigned char>(b[at]), first, other))
+        return {at, 0};
+    size_t start = at;  // of the line open at the group's start
     size_t lines = 0;
-    uint64_t carry_start = 1;  // a line starts at the group's first byte
-    uint64_t carry_cr = 0;     // the byte before the group is a CR
     for (size_t g = at; g + end_group < end && lines < max_lines; g += end_group) {
         const PassBits bits = bits_of(b + g, first, other);
-        // A line's end is a CR, or an LF not after a CR; its last byte is an LF, or a CR
-        // not followed by an LF (the byte after the group is in the buffer).
-        const uint64_t lf_next = (bits.lf >> 1) | (static_cast<uint64_t>(b[g + end_group] == '\n') << 63);
-        const uint64_t ends = bits.cr | (bits.lf & ~((bits.cr << 1) | carry_cr));
-        const uint64_t lasts = bits.lf | (bits.cr & ~lf_next);
-        const uint64_t starts = (lasts << 1) | carry_start;
-        if ((starts & ~bits.ok) != 0)
+        if (bits.bad != 0)
             break;
-        // Every line ending here after the first starts here too, so is short.
-        const size_t first_end = ends != 0 ? g + static_cast<size_t>(std::countr_zero(ends)) : g + end_group;
-        if (first_end - start >= max_line)
+        // Every line ending here after the first starts here too, so is short; the first
+        // ends before its last byte.
+        const size_t first_last = g + static_cast<size_t>(std::countr_zero(bits.lasts | (uint64_t{1} << 63)));
+        if (first_last - start >= max_line)
             break;
-        const auto count = static_cast<size_t>(std::popcount(lasts));
-        if (lines + count >= max_lines && count != 0) {
-            uint64_t t = lasts;
+        const auto count = static_cast<size_t>(std::popcount(bits.lasts));
+        if (count == 0)
+            continue;
+        if (lines + count >= max_lines) {
+            uint64_t t = bits.lasts;
             for (size_t k = max_lines - lines; k > 1; --k)
                 t &= t - 1;
             return {g + static_cast<size_t>(std::countr_zero(t)) + 1, max_lines};
         }
-        if (count != 0) {
-            lines += count;
-            start = g + end_group - static_cast<size_t>(std::countl_zero(lasts));
-        }
-        carry_start = lasts >> 63;
-        carry_cr = bits.cr >> 63;
+        lines += count;
+        start = g + end_group - static_cast<size_t>(std::countl_zero(bits.lasts));
     }
     return {start, lines};
 }
@@ -205,17 +203,18 @@ template <PassBits (*bits_of)(const char*, unsigned char, unsigned char)>
     const __m256i blank = _mm256_set1_epi8(' ');
     const __m256i f = _mm256_set1_epi8(static_cast<char>(first));
     const __m256i o = _mm256_set1_epi8(static_cast<char>(other));
-    PassBits bits{0, 0, 0};
+    PassBits bits{0, 0};
     for (int k = 0; k < 2; ++k) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
-        const __m256i c = _mm256_cmpeq_epi8(v, cr);
-        const __m256i l = _mm256_cmpeq_epi8(v, lf);
+        const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k + 1));
+        const __m256i lf_after = _mm256_cmpeq_epi8(after, lf);
+        const __m256i last =
+            _mm256_or_si256(_mm256_cmpeq_epi8(v, lf), _mm256_andnot_si256(lf_after, _mm256_cmpeq_epi8(v, cr)));
         const __m256i ok = _mm256_or_si256(
-            _mm256_or_si256(c, l),
-            _mm256_or_si256(_mm256_cmpeq_epi8(v, blank), _mm256_or_si256(_mm256_cmpeq_epi8(v, f), _mm256_cmpeq_epi8(v, o))));
-        bits.cr |= static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(c))) << (32 * k);
-        bits.lf |= static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(l))) << (32 * k);
-        bits.ok |= static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(ok))) << (32 * k);
+            _mm256_or_si256(lf_after, _mm256_cmpeq_epi8(after, cr)),
+            _mm256_or_si256(_mm256_cmpeq_epi8(after, blank), _mm256_or_si256(_mm256_cmpeq_epi8(after, f), _mm256_cmpeq_epi8(after, o))));
+        bits.lasts |= static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(last))) << (32 * k);
+        bits.bad |= static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_andnot_si256(ok, last)))) << (32 * k);
     }
     return bits;
 }
