@@ -34,8 +34,8 @@ bool stop_requested(uint64_t& last_poll, bool first)
 
 }  // namespace
 
-ScanResult header_scan(uint16_t area, uint16_t start, ScanDirection direction, const ScanFilter& filter,
-                       const char* window_title, ScanText* texts)
+ScanResult header_scan_blocks(uint16_t area, uint16_t start, ScanDirection direction, const ScanBlockVisitor& visit,
+                              const char* window_title, ScanText* texts)
 {
     ScanResult result;
     File f;
@@ -68,7 +68,6 @@ ScanResult header_scan(uint16_t area, uint16_t start, ScanDirection direction, c
 
     TextProbe probe(area, window_title);
     std::vector<unsigned char> block(static_cast<size_t>(scan_block_records) * msg_header_size);
-    MsgHeader header;
     int64_t position = 0;  // of the file; a forward scan reads on without seeking
     uint64_t last_poll = 0;
     for (bool first_block = true;; first_block = false) {
@@ -93,19 +92,16 @@ ScanResult header_scan(uint16_t area, uint16_t start, ScanDirection direction, c
             return result;
         }
         position += static_cast<int64_t>(bytes);
-        for (uint32_t i = 0; i <= last - first; ++i) {
-            const uint32_t msg = forward ? first + i : last - i;
-            msg_header_decode(block.data() + static_cast<size_t>(msg - first) * msg_header_size, header);
-            if (filter(static_cast<uint16_t>(msg), header, probe)) {
-                result.outcome = ScanOutcome::found;
-                result.msg = static_cast<uint16_t>(msg);
-                result.header = header;
-                return result;
-            }
-            if (probe.failed()) {
-                result.outcome = ScanOutcome::failed;
-                return result;
-            }
+        const uint32_t found = visit(ScanBlock{block.data(), first, last - first + 1, forward}, probe);
+        if (found != 0) {
+            result.outcome = ScanOutcome::found;
+            result.msg = static_cast<uint16_t>(found);
+            msg_header_decode(block.data() + static_cast<size_t>(found - first) * msg_header_size, result.header);
+            return result;
+        }
+        if (probe.failed()) {
+            result.outcome = ScanOutcome::failed;
+            return result;
         }
         if (texts)
             texts->release();

@@ -49,7 +49,7 @@ void BM_HeaderScan(benchmark::State& state)
 {
     for (auto _ : state) {
         const ScanResult r = header_scan(scan_area, 1, ScanDirection::forward,
-                                         [](uint16_t, const MsgHeader& h, TextProbe&) { return h.subject[0] == '#'; });
+                                         [](uint16_t, const HeaderView& h, TextProbe&) { return h.subject()[0] == '#'; });
         benchmark::DoNotOptimize(r.outcome);
     }
     state.SetItemsProcessed(state.iterations() * scan_messages);

@@ -157,7 +157,7 @@ void BM_header_scan_alone(benchmark::State& state)
     for (auto _ : state) {
         for (unsigned a = 1; a <= kill_areas; ++a) {
             const ScanResult r = header_scan(static_cast<uint16_t>(a), 1, ScanDirection::forward,
-                                             [](uint16_t, const MsgHeader& h, TextProbe&) { return h.from[0] == '\1'; });
+                                             [](uint16_t, const HeaderView& h, TextProbe&) { return h.from()[0] == '\1'; });
             benchmark::DoNotOptimize(r.outcome);
         }
     }

@@ -143,7 +143,7 @@ void BM_header_scan(benchmark::State& state)
     select_area(header_area(), 60000);
     for (auto _ : state) {
         const ScanResult r = header_scan(1, 2, ScanDirection::forward,
-                                         [](uint16_t, const MsgHeader& h, TextProbe&) { return h.from[0] == '\1'; });
+                                         [](uint16_t, const HeaderView& h, TextProbe&) { return h.from()[0] == '\1'; });
         benchmark::DoNotOptimize(r.outcome);
     }
 }

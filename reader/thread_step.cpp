@@ -15,9 +15,8 @@ namespace {
 
 // A subject as the subject mode compares it: without blanks at either end and without
 // its "RE:" prefixes.
-std::string_view bare_subject(const char* subject)
+std::string_view bare_subject(std::string_view s)
 {
-    std::string_view s(subject);
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
         s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
@@ -26,11 +25,11 @@ std::string_view bare_subject(const char* subject)
 }
 
 // Messages the reader would pass over anyway are no step of the thread.
-bool passed_over(const MsgHeader& header)
+bool passed_over(const HeaderView& header)
 {
-    if (config.skip_deleted && (header.attr2 & attr2_deleted))
+    if (config.skip_deleted && (header.attr2() & attr2_deleted))
         return true;
-    return !twit_list.empty() && twit_match(header, false);
+    return !twit_list.empty() && twit_match(header.header(), false);
 }
 
 }  // namespace
@@ -53,8 +52,8 @@ uint16_t thread_step(char direction, std::string_view link_text)
         std::string probe_text;
         result = header_scan(
             current_area, start, back ? ScanDirection::backward : ScanDirection::forward,
-            [&](uint16_t, const MsgHeader& header, TextProbe& probe) {
-                if (passed_over(header) || !probe.read(header, probe_text))
+            [&](uint16_t, const HeaderView& header, TextProbe& probe) {
+                if (passed_over(header) || !probe.read(header.header(), probe_text))
                     return false;
                 return text_search(true, probe_text, link_text) != text_search_none;
             },
@@ -64,8 +63,8 @@ uint16_t thread_step(char direction, std::string_view link_text)
         status_box_titled(" Match Scanning ", subject.c_str());
         result = header_scan(
             current_area, start, back ? ScanDirection::backward : ScanDirection::forward,
-            [&](uint16_t, const MsgHeader& header, TextProbe&) {
-                return !passed_over(header) && text_equal_any_case(bare_subject(header.subject.data()), subject);
+            [&](uint16_t, const HeaderView& header, TextProbe&) {
+                return !passed_over(header) && text_equal_any_case(bare_subject(header.subject().str()), subject);
             },
             " Match Scanning ");
     }

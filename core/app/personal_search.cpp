@@ -8,10 +8,10 @@
 uint16_t personal_search(uint16_t start)
 {
     const ScanResult found = header_scan(current_area, start, ScanDirection::forward,
-                                         [](uint16_t, const MsgHeader& header, TextProbe&) {
-                                             return !(header.attr2 & attr2_deleted) && !(header.attr & attr_read) &&
-                                                    is_user_name(std::string_view(header.to.data(), header.to.size())) &&
-                                                    (twit_list.empty() || !twit_match(header, false));
+                                         [](uint16_t, const HeaderView& header, TextProbe&) {
+                                             return !(header.attr2() & attr2_deleted) && !(header.attr() & attr_read) &&
+                                                    is_user_name(header.to().str()) &&
+                                                    (twit_list.empty() || !twit_match(header.header(), false));
                                          });
     return found.outcome == ScanOutcome::found ? found.msg : 0;
 }

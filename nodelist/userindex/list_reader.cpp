@@ -50,6 +50,9 @@ EndBits end_bits(const char* p)
 
 constexpr size_t end_group = 64;      // the bytes end_bits looks at
 constexpr size_t note_stretch = 4096;  // the bytes note_ends looks at in one go
+// ... and after a bulk pass, which stops every few hundred lines for the progress count
+// and takes the lines after one or two itself.
+constexpr size_t short_note_stretch = 256;
 
 // Notes the line ends of buffer[from, to) in out, 64 bytes at a time; returns how many.
 template <EndBits (*bits_of)(const char*)>
@@ -103,6 +106,126 @@ template <EndBits (*bits_of)(const char*)>
 }
 #endif
 
+// What pass_over needs of a group of 64 bytes, one bit a byte: the last byte of each line
+// end (an LF, or a CR not followed by an LF), and of those the ones followed by a byte no
+// line that pass_over lets by starts with (a blank, either case of the run's letter, or a
+// line end for an empty line). The byte after the group is looked at too.
+struct PassBits {
+    uint64_t lasts;
+    uint64_t bad;
+};
+
+bool passes_start(unsigned char c, unsigned char first, unsigned char other)
+{
+    return c == '\r' || c == '\n' || c == ' ' || c == first || c == other;
+}
+
+PassBits pass_bits(const char* p, unsigned char first, unsigned char other)
+{
+    PassBits bits{0, 0};
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i f = _mm_set1_epi8(static_cast<char>(first));
+    const __m128i o = _mm_set1_epi8(static_cast<char>(other));
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k + 1));
+        const __m128i lf_after = _mm_cmpeq_epi8(after, lf);
+        const __m128i last = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_andnot_si128(lf_after, _mm_cmpeq_epi8(v, cr)));
+        const __m128i ok = _mm_or_si128(_mm_or_si128(lf_after, _mm_cmpeq_epi8(after, cr)),
+                                        _mm_or_si128(_mm_cmpeq_epi8(after, blank),
+                                                     _mm_or_si128(_mm_cmpeq_epi8(after, f), _mm_cmpeq_epi8(after, o))));
+        bits.lasts |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(last))) << (16 * k);
+        bits.bad |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_andnot_si128(ok, last)))) << (16 * k);
+    }
+#else
+    for (int i = 0; i < 64; ++i) {
+        const auto c = static_cast<unsigned char>(p[i]);
+        const auto next = static_cast<unsigned char>(p[i + 1]);
+        const bool last = c == '\n' || (c == '\r' && next != '\n');
+        bits.lasts |= static_cast<uint64_t>(last) << i;
+        bits.bad |= static_cast<uint64_t>(last && !passes_start(next, first, other)) << i;
+    }
+#endif
+    return bits;
+}
+
+// Where a bulk pass stopped: at the start of a line, after lines lines.
+struct BulkPass {
+    size_t at;
+    size_t lines;
+};
+
+// pass_over's lines taken 64 bytes at a time from the bits of each group, without a step
+// per line: from the line starting at buffer[at], at most max_lines lines, each shorter
+// than max_line (which is above 128) and starting with a byte pass_over lets by. Stops
+// at the start of the group with any other line, or the first whose line might be long,
+// and before the last 64 bytes of the buffer's end: pass_over's own loop takes those.
+template <PassBits (*bits_of)(const char*, unsigned char, unsigned char)>
+[[gnu::always_inline]] inline BulkPass bulk_pass(const char* b, size_t at, size_t end, size_t max_line,
+                                                 unsigned char first, unsigned char other, size_t max_lines)
+{
+    if (at + end_group >= end || !passes_start(static_cast<unsigned char>(b[at]), first, other))
+        return {at, 0};
+    size_t start = at;  // of the line open at the group's start
+    size_t lines = 0;
+    for (size_t g = at; g + end_group < end && lines < max_lines; g += end_group) {
+        const PassBits bits = bits_of(b + g, first, other);
+        if (bits.bad != 0)
+            break;
+        // Every line ending here after the first starts here too, so is short; the first
+        // ends before its last byte.
+        const size_t first_last = g + static_cast<size_t>(std::countr_zero(bits.lasts | (uint64_t{1} << 63)));
+        if (first_last - start >= max_line)
+            break;
+        const auto count = static_cast<size_t>(std::popcount(bits.lasts));
+        if (count == 0)
+            continue;
+        if (lines + count >= max_lines) {
+            uint64_t t = bits.lasts;
+            for (size_t k = max_lines - lines; k > 1; --k)
+                t &= t - 1;
+            return {g + static_cast<size_t>(std::countr_zero(t)) + 1, max_lines};
+        }
+        lines += count;
+        start = g + end_group - static_cast<size_t>(std::countl_zero(bits.lasts));
+    }
+    return {start, lines};
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2,bmi")]] PassBits pass_bits_avx2(const char* p, unsigned char first, unsigned char other)
+{
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i lf = _mm256_set1_epi8('\n');
+    const __m256i blank = _mm256_set1_epi8(' ');
+    const __m256i f = _mm256_set1_epi8(static_cast<char>(first));
+    const __m256i o = _mm256_set1_epi8(static_cast<char>(other));
+    PassBits bits{0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
+        const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k + 1));
+        const __m256i lf_after = _mm256_cmpeq_epi8(after, lf);
+        const __m256i last =
+            _mm256_or_si256(_mm256_cmpeq_epi8(v, lf), _mm256_andnot_si256(lf_after, _mm256_cmpeq_epi8(v, cr)));
+        const __m256i ok = _mm256_or_si256(
+            _mm256_or_si256(lf_after, _mm256_cmpeq_epi8(after, cr)),
+            _mm256_or_si256(_mm256_cmpeq_epi8(after, blank), _mm256_or_si256(_mm256_cmpeq_epi8(after, f), _mm256_cmpeq_epi8(after, o))));
+        bits.lasts |= static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(last))) << (32 * k);
+        bits.bad |= static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_andnot_si256(ok, last)))) << (32 * k);
+    }
+    return bits;
+}
+
+[[gnu::target("avx2,bmi")]] BulkPass bulk_pass_avx2(const char* b, size_t at, size_t end, size_t max_line,
+                                                    unsigned char first, unsigned char other, size_t max_lines)
+{
+    return bulk_pass<pass_bits_avx2>(b, at, end, max_line, first, other, max_lines);
+}
+#endif
+
 // Index of the first CR or LF in p[0, n), or n.
 size_t find_line_end(const char* p, size_t n)
 {
@@ -151,7 +274,8 @@ bool ListReader::refill()
 void ListReader::note_ends()
 {
     noted_ = std::max(noted_, at_);
-    const size_t to = std::min(end_, noted_ + note_stretch);
+    const size_t to = std::min(end_, noted_ + (short_note_ ? short_note_stretch : note_stretch));
+    short_note_ = false;
 #if defined(__x86_64__)
     ends_count_ = list_reader_avx2 ? note_groups_avx2(buffer_.data(), noted_, to, ends_.data())
                                    : note_groups<end_bits>(buffer_.data(), noted_, to, ends_.data());
@@ -164,13 +288,36 @@ void ListReader::note_ends()
 
 size_t ListReader::pass_over(unsigned char first, unsigned char other, size_t max_lines)
 {
-    // The state is worked on in locals: this loop runs for most lines of a list.
+    size_t passed = 0;
+    if (max_line_ > 2 * end_group) {
+        // Most lines of a list are passed over here, a group of 64 bytes at a time.
+#if defined(__x86_64__)
+        const BulkPass bulk = list_reader_avx2
+                                  ? bulk_pass_avx2(buffer_.data(), at_, end_, max_line_, first, other, max_lines)
+                                  : bulk_pass<pass_bits>(buffer_.data(), at_, end_, max_line_, first, other, max_lines);
+#else
+        const BulkPass bulk = bulk_pass<pass_bits>(buffer_.data(), at_, end_, max_line_, first, other, max_lines);
+#endif
+        if (bulk.at != at_) {
+            pos_ += bulk.at - at_;
+            at_ = bulk.at;
+            // The ends noted are all behind: next notes a short stretch from here.
+            if (at_ >= noted_) {
+                ends_next_ = ends_count_;
+                short_note_ = true;
+            }
+        }
+        passed = bulk.lines;
+        if (passed == max_lines)
+            return passed;
+    }
+    // The state is worked on in locals: this loop runs for the lines the bulk pass left.
     bool passes[256] = {};
     passes[' '] = passes[first] = passes[other] = true;
     const char* const b = buffer_.data();
     const uint32_t* const ends = ends_.data();
     const size_t from = at_;
-    size_t at = at_, next = ends_next_, passed = 0;
+    size_t at = at_, next = ends_next_;
     while (passed < max_lines) {
         if (next == ends_count_) {
             if (std::max(noted_, at) >= end_)

@@ -5,7 +5,9 @@
 // belongs to that piece.
 #include "platform/file.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,23 @@
 // Whether the line ends are found 32 bytes at a time (AVX2) rather than 16: set at start
 // from what the processor has; tests clear it to walk the other way too.
 extern bool list_reader_avx2;
+
+// Allocates on page boundaries: the kernel copies a block from the page cache about a
+// tenth faster into a buffer that starts on a cache line than into one 16 bytes past it,
+// where a plain allocation of a block starts.
+template <class T>
+struct PageAlignedAllocator {
+    using value_type = T;
+    static constexpr std::align_val_t page{4096};
+    PageAlignedAllocator() = default;
+    template <class U>
+    PageAlignedAllocator(const PageAlignedAllocator<U>&)
+    {
+    }
+    T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), page)); }
+    void deallocate(T* p, size_t) { ::operator delete(p, page); }
+    bool operator==(const PageAlignedAllocator&) const = default;
+};
 
 class ListReader {
 public:
@@ -66,7 +85,7 @@ private:
     File& file_;
     size_t max_line_;
     size_t block_;
-    std::vector<char> buffer_;  // block_ bytes and room for whole 64-byte loads past them
+    std::vector<char, PageAlignedAllocator<char>> buffer_;  // block_ bytes and room for whole 64-byte loads past them
     size_t at_ = 0;
     size_t end_ = 0;
     // Where the line ends (a CR, or an LF not after a CR) of buffer_[0, noted_) lie, from
@@ -75,6 +94,7 @@ private:
     size_t ends_next_ = 0;
     size_t ends_count_ = 0;
     size_t noted_ = 0;
+    bool short_note_ = false;  // the next note_ends looks at a short stretch only
     uint64_t pos_;  // file offset of buffer_[at_]
     uint64_t line_offset_ = 0;
     uint64_t bytes_read_ = 0;

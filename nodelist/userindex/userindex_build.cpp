@@ -11,7 +11,7 @@ namespace {
 // letter on nearly every line.
 constexpr size_t flush_at = 64 * 1024;
 // The list is read in blocks of this size: lists run to tens of megabytes.
-constexpr size_t read_block = 128 * 1024;
+constexpr size_t read_block = 256 * 1024;
 
 bool flush(File& index, std::vector<unsigned char>& pending)
 {

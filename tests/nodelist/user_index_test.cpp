@@ -7,6 +7,7 @@
 #include "platform/file_info.h"
 #include "support/temp_dir.h"
 
+#include <cctype>
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <string>
@@ -146,6 +147,77 @@ TEST(ListReader, AgreesWithAPlainSplitOnLongTextsOfLongLines)
                 for (size_t block : {100, 4096, 5000, 65536})
                     ASSERT_EQ(read_all(name, max_line, block), reference_lines(text, max_line))
                         << "round " << round << " max " << max_line << " block " << block;
+        }
+    });
+}
+
+TEST(ListReader, PassOverLetsByOnlyTheLinesOfTheRunAndNoMoreThanAsked)
+{
+    both_widths([&] {
+        // Runs of a letter in both cases with blank and empty lines in them, the other line
+        // ends, lines about the limit and lines of other letters; passes of every length
+        // from none to several blocks. The lines passed over and the line taken after them
+        // are those of a plain split, and every line passed over belongs to the run.
+        TempDir dir;
+        uint32_t seed = 3;
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return seed >> 16;
+        };
+        constexpr size_t max_line = 289;
+        for (int round = 0; round < 8; ++round) {
+            std::string text;
+            char letter = 'C';
+            while (text.size() < 60000u) {
+                const unsigned r = next() % 200;
+                if (r < 2)
+                    letter = static_cast<char>('A' + next() % 26);
+                std::string line;
+                if (r == 2)
+                    line = std::string(1, static_cast<char>('A' + next() % 26)) + "ther, O";
+                else if (r == 3)
+                    line = std::string(1, letter) + std::string(max_line - 3 + next() % 6, 'x');
+                else if (r < 8)
+                    line = r % 2 ? "" : " blank first";
+                else
+                    line = std::string(1, r % 3 ? letter : static_cast<char>(letter + 32)) + "ame, " +
+                           std::string(next() % (round % 2 ? 8 : 90), 'n');
+                const unsigned end = round < 2 ? 2 : next() % 8;
+                text += line + (end == 0 ? "\r" : end == 1 ? "\n" : "\r\n");
+            }
+            const Lines expected = reference_lines(text, max_line);
+            const std::string name = dir.write("LIST", text);
+            for (size_t block : {1000, 4096, 65536}) {
+                SCOPED_TRACE(testing::Message() << "round " << round << " block " << block);
+                File f;
+                ASSERT_EQ(f.open(name, FileAccess::read, FileShare::deny_none), 0);
+                ListReader reader(f, max_line, 0, block);
+                unsigned char run = 0;
+                size_t at = 0;
+                std::string_view line;
+                for (;;) {
+                    const size_t asked = next() % 4 == 0 ? next() % 3 : next() % 1500;
+                    const size_t passed = reader.pass_over(run, static_cast<unsigned char>(std::tolower(run)), asked);
+                    ASSERT_LE(passed, asked);
+                    ASSERT_LE(at + passed, expected.size());
+                    for (size_t i = at; i < at + passed; ++i) {
+                        const std::string& l = expected[i].second;
+                        ASSERT_TRUE(l.empty() || l[0] == ' ' || std::toupper(static_cast<unsigned char>(l[0])) == run)
+                            << "line " << i << " passed over: " << l;
+                    }
+                    at += passed;
+                    if (!reader.next(line))
+                        break;
+                    ASSERT_LT(at, expected.size());
+                    ASSERT_EQ(reader.line_offset(), expected[at].first);
+                    ASSERT_EQ(std::string(line), expected[at].second);
+                    if (!line.empty() && line[0] != ' ')
+                        run = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(line[0])));
+                    ++at;
+                }
+                EXPECT_EQ(at, expected.size());
+                EXPECT_FALSE(reader.failed());
+            }
         }
     });
 }
