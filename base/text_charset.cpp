@@ -24,21 +24,19 @@ std::string_view kludge_word(std::string_view text, size_t p, std::string_view k
 const CharsetId* text_declared_charset(std::string_view text)
 {
     const CharsetId* codepage = nullptr;
-    for (size_t p = 0; p < text.size(); ++p) {
-        if (text[p] == '\x01' && (p == 0 || text[p - 1] == '\r' || text[p - 1] == '\n')) {
-            std::string_view word = kludge_word(text, p, "CHRS:");
-            if (word.empty())
-                word = kludge_word(text, p, "CHARSET:");
-            if (!word.empty()) {
-                if (const CharsetId* set = charset_find(word))
-                    return set;
-            } else if (!codepage) {
-                codepage = charset_of_codepage(kludge_word(text, p, "CODEPAGE:"));
-            }
+    // Kludge lines are few: the ^A bytes are found directly, not line by line.
+    for (size_t p = text.find('\x01'); p != std::string_view::npos; p = text.find('\x01', p + 1)) {
+        if (p != 0 && text[p - 1] != '\r' && text[p - 1] != '\n')
+            continue;
+        std::string_view word = kludge_word(text, p, "CHRS:");
+        if (word.empty())
+            word = kludge_word(text, p, "CHARSET:");
+        if (!word.empty()) {
+            if (const CharsetId* set = charset_find(word))
+                return set;
+        } else if (!codepage) {
+            codepage = charset_of_codepage(kludge_word(text, p, "CODEPAGE:"));
         }
-        p = text.find('\r', p);
-        if (p == std::string_view::npos)
-            break;
     }
     return codepage;
 }

@@ -1,5 +1,8 @@
 #include "platform/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 size_t utf8_sequence_length(std::string_view text, size_t i)
 {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -78,6 +81,18 @@ bool utf8_with_multibyte(std::string_view text)
 {
     bool multibyte = false;
     for (size_t i = 0; i < text.size();) {
+        // Most texts are ASCII: eight plain bytes at a time until the next high one.
+        while (i + 8 <= text.size()) {
+            uint64_t word;
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if (word & 0x8080808080808080ull)
+                break;
+            i += 8;
+        }
+        while (i < text.size() && !(static_cast<unsigned char>(text[i]) & 0x80))
+            ++i;
+        if (i == text.size())
+            break;
         const size_t n = utf8_sequence_length(text, i);
         if (n == 0)
             return false;
