@@ -19,6 +19,7 @@
 #include "ui/help.h"
 #include "ui/help_state.h"
 #include "ui/key_codes.h"
+#include "ui/message_box.h"
 #include "ui/ui_state.h"
 #include "ui/window.h"
 
@@ -304,6 +305,8 @@ bool fuzz_custom_menu(const uint8_t* data, size_t size)
             headless_push_key(key_enter);
             // The second call starts from the menu and entry kept from the first.
             const int code = CustomMenu(2, 2, "ZUROZIR", dir);
+            // A box about a bad file stays up until the next key, as every box does.
+            status_close();
             ok = ok && code < 1000 && ui_state.top == nullptr;
         }
         // Another name forgets the kept menu: the next input starts over at its menu 0.
