@@ -50,7 +50,8 @@ std::string token(int n)
     return text;
 }
 
-// The packets, written with the export's own packet writers; old enough to be tossed.
+// The packets, written with the export's own packet writers into a staging directory from
+// which the mailer hands them to the inbound; old enough to be tossed at once.
 void write_packets(const TempDir& dir)
 {
     PacketHeader ph;
@@ -89,7 +90,7 @@ void write_packets(const TempDir& dir)
         }
         bytes.append(2, '\0');
         char name[32];
-        std::snprintf(name, sizeof name, "in/%08X.PKT", p + 1);
+        std::snprintf(name, sizeof name, "stage/%08X.PKT", p + 1);
         dir.write(name, bytes);
         std::filesystem::last_write_time(dir.file(name),
                                          std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
@@ -98,7 +99,7 @@ void write_packets(const TempDir& dir)
 
 void make_board(const TempDir& dir)
 {
-    for (const char* sub : {"in", "out"})
+    for (const char* sub : {"in", "out", "stage"})
         std::filesystem::create_directory(dir.file(sub));
     dir.write("PENMARK.CFG", "ALIAS Sysop Person\r\nUSERNUMBER 1\r\nADDRESS 2:250/1.0@fidonet\r\nSTART 2\r\n"
                              "NONODELIST\r\nNETBOARD 1\r\nINBOUND " + dir.file("in") + "\r\nOUTBOUND " +
@@ -164,16 +165,16 @@ int wait_status(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-bool packets_left(const TempDir& dir)
+bool packets_left(const TempDir& dir, const char* sub = "in")
 {
-    for (const auto& entry : std::filesystem::directory_iterator(dir.file("in")))
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file(sub)))
         if (entry.path().extension() == ".PKT")
             return true;
     return false;
 }
 
-// The tokens of every stored text of an area.
-void collect_tokens(const TempDir& dir, uint16_t area, std::set<int>& found)
+// The tokens of every stored text of an area; the number of its messages.
+size_t collect_tokens(const TempDir& dir, uint16_t area, std::set<int>& found)
 {
     char name[16];
     std::snprintf(name, sizeof name, "KDATA.%03x", area);
@@ -193,6 +194,7 @@ void collect_tokens(const TempDir& dir, uint16_t area, std::set<int>& found)
         for (size_t p = text.find("SOAK-"); p != std::string::npos; p = text.find("SOAK-", p + 1))
             found.insert(std::atoi(text.c_str() + p + 5));
     }
+    return kdata.size() / msg_header_size;
 }
 
 TEST(Soak, ImportKilledAndRerunWhileReadAndExported)
@@ -206,32 +208,34 @@ TEST(Soak, ImportKilledAndRerunWhileReadAndExported)
     std::mt19937 random(seed);
     SCOPED_TRACE("seed " + std::to_string(seed));
     const auto started = std::chrono::steady_clock::now();
-    const auto deadline = started + std::chrono::minutes(12);
+    const auto deadline = started + std::chrono::minutes(5);
 
-    // The importer: killed at random moments for its first runs, then run to its end until
-    // the inbound is empty.
+    // The mailer: a packet arrives in the inbound every 600 ms, as a session delivers it.
+    std::atomic<bool> delivered{false};
+    std::thread mailer([&] {
+        for (const auto& entry : std::filesystem::directory_iterator(dir.file("stage"))) {
+            std::filesystem::rename(entry.path(), dir.file("in/" + entry.path().filename().string()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        }
+        delivered = true;
+    });
+
+    // The importer, started again as soon as it ends; one run in three is killed at a
+    // random moment of its work.
     std::atomic<bool> import_done{false};
     std::atomic<int> kills{0}, runs{0}, bad_exits{0};
     std::thread importer([&, import_random = std::mt19937(seed + 1)]() mutable {
-        std::uniform_int_distribution<int> delay(200, 4000);
-        while (packets_left(dir) && std::chrono::steady_clock::now() < deadline) {
+        std::uniform_int_distribution<int> delay(5, 800);
+        std::uniform_int_distribution<int> choose(0, 2);
+        while ((!delivered || packets_left(dir)) && std::chrono::steady_clock::now() < deadline) {
             const pid_t pid = start_penmark(dir, "DOMAIL2.CFG", "import.log");
             ++runs;
-            if (kills < 8) {
-                const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay(import_random));
-                int status = 0;
-                bool ended = false;
-                while (!ended && std::chrono::steady_clock::now() < until) {
-                    ended = waitpid(pid, &status, WNOHANG) == pid;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                }
-                if (ended) {
-                    bad_exits += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-                    continue;
-                }
+            if (choose(import_random) == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay(import_random)));
                 kill(pid, SIGKILL);
-                wait_status(pid);
-                ++kills;
+                const int status = wait_status(pid);
+                kills += status == 128 + SIGKILL;
+                bad_exits += status != 0 && status != 128 + SIGKILL;
             } else if (wait_status(pid) != 0) {
                 ++bad_exits;
             }
@@ -282,6 +286,7 @@ TEST(Soak, ImportKilledAndRerunWhileReadAndExported)
         t.send_keys("Escape");
         EXPECT_TRUE(t.wait_for("EXITED 0", 60000)) << t.capture_text();
     }
+    mailer.join();
     importer.join();
     exporter.join();
 
@@ -297,8 +302,9 @@ TEST(Soak, ImportKilledAndRerunWhileReadAndExported)
     EXPECT_EQ(check.status, 0) << check.out << check.err;
 
     std::set<int> found;
+    size_t stored = 0;
     for (uint16_t area = 1; area <= 3; ++area)
-        collect_tokens(dir, area, found);
+        stored += collect_tokens(dir, area, found);
     int missing = 0;
     std::string first_missing;
     for (int n = 0; n < total; ++n) {
@@ -308,8 +314,8 @@ TEST(Soak, ImportKilledAndRerunWhileReadAndExported)
         }
     }
     EXPECT_EQ(missing, 0) << "first missing: " << first_missing;
-    std::printf("soak: %d importer runs, %d killed, %d exports, %d messages found, %lld s\n", runs.load(),
-                kills.load(), exports.load(), static_cast<int>(found.size()),
+    std::printf("soak: %d importer runs, %d killed, %d exports, %d of the messages found in %zu stored, %lld s\n",
+                runs.load(), kills.load(), exports.load(), static_cast<int>(found.size()), stored,
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(
                                            std::chrono::steady_clock::now() - started)
                                            .count()));
