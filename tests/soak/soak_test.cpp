@@ -173,9 +173,14 @@ bool packets_left(const TempDir& dir, const char* sub = "in")
     return false;
 }
 
-// The tokens of every stored text of an area; the number of its messages.
-size_t collect_tokens(const TempDir& dir, uint16_t area, std::set<int>& found)
+// The tokens of every stored text of an area; the number of its messages, and of those the
+// reader marked.
+struct AreaTally {
+    size_t messages = 0, deleted = 0, tagged = 0;
+};
+AreaTally collect_tokens(const TempDir& dir, uint16_t area, std::set<int>& found)
 {
+    AreaTally tally;
     char name[16];
     std::snprintf(name, sizeof name, "KDATA.%03x", area);
     const std::string kdata = dir.read(name);
@@ -184,6 +189,9 @@ size_t collect_tokens(const TempDir& dir, uint16_t area, std::set<int>& found)
     for (size_t at = 0; at + msg_header_size <= kdata.size(); at += msg_header_size) {
         MsgHeader h;
         msg_header_decode(reinterpret_cast<const unsigned char*>(kdata.data() + at), h);
+        ++tally.messages;
+        tally.deleted += (h.attr2 & attr2_deleted) != 0;
+        tally.tagged += (h.attr2 & attr2_tagged) != 0;
         if (h.text_length == 0 || h.text_offset >= ktext.size())
             continue;
         std::string text = ktext.substr(h.text_offset, h.text_length);
@@ -194,7 +202,7 @@ size_t collect_tokens(const TempDir& dir, uint16_t area, std::set<int>& found)
         for (size_t p = text.find("SOAK-"); p != std::string::npos; p = text.find("SOAK-", p + 1))
             found.insert(std::atoi(text.c_str() + p + 5));
     }
-    return kdata.size() / msg_header_size;
+    return tally;
 }
 
 TEST(Soak, ImportKilledAndRerunWhileReadAndExported)
@@ -276,9 +284,6 @@ TEST(Soak, ImportKilledAndRerunWhileReadAndExported)
             if (++steps % 50 == 0) {
                 EXPECT_TRUE(t.wait_for("in Area #2", 20000)) << t.capture_text();
             }
-            // A box the user would read (a rollover at the end of the area) is passed over.
-            if (steps % 10 == 0 && t.capture_text().find(" Rollover ") != std::string::npos)
-                t.send_keys("Escape");
         }
         EXPECT_TRUE(t.wait_for("in Area #2", 20000)) << t.capture_text();
         t.send_keys("Escape");
@@ -303,8 +308,15 @@ TEST(Soak, ImportKilledAndRerunWhileReadAndExported)
 
     std::set<int> found;
     size_t stored = 0;
-    for (uint16_t area = 1; area <= 3; ++area)
-        stored += collect_tokens(dir, area, found);
+    for (uint16_t area = 1; area <= 3; ++area) {
+        const AreaTally tally = collect_tokens(dir, area, found);
+        stored += tally.messages;
+        // The reader's deletes and tags were written beside the import.
+        if (area == 2) {
+            EXPECT_GT(tally.deleted, 0u);
+            EXPECT_GT(tally.tagged, 0u);
+        }
+    }
     int missing = 0;
     std::string first_missing;
     for (int n = 0; n < total; ++n) {

@@ -218,8 +218,10 @@ bool fuzz_subtopic(const uint8_t* data, size_t size)
         ok = subtopic_list.size() == first.size();
         for (size_t i = 0; ok && i < first.size(); ++i)
             ok = subtopic_list[i].text == first[i].text && subtopic_list[i].flags == first[i].flags;
-        // The search test of a text naming the first entry agrees with its See flag.
-        if (ok && !first.empty()) {
+        // The search test of a text naming the first entry agrees with its See flag (a
+        // value's blanks at its ends are not part of it, so such an entry is left out).
+        const auto inner = [](unsigned char c) { return c > ' ' && c != '_'; };
+        if (ok && !first.empty() && inner(first[0].text.front()) && inner(first[0].text.back())) {
             std::string text = "\x01SUB: " + first[0].text + "\r";
             std::replace(text.begin(), text.end(), '_', ' ');
             ok = subtopic_hit(text) == ((first[0].flags & subtopic_see) != 0);
