@@ -218,12 +218,14 @@ TEST(Soak, ImportKilledAndRerunWhileReadAndExported)
     const auto started = std::chrono::steady_clock::now();
     const auto deadline = started + std::chrono::minutes(5);
 
-    // The mailer: a packet arrives in the inbound every 600 ms, as a session delivers it.
+    // The mailer: four packets arrive in the inbound every 2.4 s, as sessions deliver them.
     std::atomic<bool> delivered{false};
     std::thread mailer([&] {
+        int moved = 0;
         for (const auto& entry : std::filesystem::directory_iterator(dir.file("stage"))) {
             std::filesystem::rename(entry.path(), dir.file("in/" + entry.path().filename().string()));
-            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            if (++moved % 4 == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2400));
         }
         delivered = true;
     });
