@@ -4,6 +4,8 @@
 #   make test    build with AddressSanitizer and UndefinedBehaviorSanitizer, run every test
 #   make tsan    build with ThreadSanitizer and run the in-process tests (not e2e or peer)
 #   make bench   the benchmarks, with their ratios
+#   make fuzz SECONDS=N   every fuzz target for N seconds (default 60), clang with libFuzzer
+#   make soak    the long reliability run: mail imported, read and exported at once
 #   make install PREFIX=/usr/local DESTDIR=   (make uninstall with the same values removes it)
 #   make dist    the distribution for the installer in build/dist: PENM2-12.ZIP and install.hlp
 
@@ -19,9 +21,11 @@ BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev valgrind
 RELEASE := build/release
 TESTDIR := build/test
 BENCHDIR := build/bench
+FUZZDIR := build/fuzz
+SECONDS ?= 60
 TSANDIR := build/tsan
 
-.PHONY: all deps build demo test tsan bench install install-files uninstall dist clean
+.PHONY: all deps build demo test tsan bench fuzz soak install install-files uninstall dist clean
 
 all: build
 
@@ -60,7 +64,7 @@ test:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(TEST_PACKAGES)"
 	cmake -S . -B $(TESTDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENMARK_SANITIZE=ON
 	cmake --build $(TESTDIR) -j $(JOBS)
-	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
+	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS) --timeout 900 -LE soak
 
 # The real-terminal and peer tests run other programs; their threads are the in-process ones.
 tsan:
@@ -68,7 +72,21 @@ tsan:
 	cmake -S . -B $(TSANDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENMARK_TSAN=ON
 	cmake --build $(TSANDIR) -j $(JOBS)
 	cd $(TSANDIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-	  ctest --output-on-failure -j $(JOBS) --timeout 900 -LE 'e2e|peer'
+	  ctest --output-on-failure -j $(JOBS) --timeout 900 -LE 'e2e|peer|soak'
+
+fuzz:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(TEST_PACKAGES)"
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DPENMARK_FUZZ=ON -DPENMARK_SANITIZE=ON -DPENMARK_TESTS=OFF
+	cmake --build $(FUZZDIR) -j $(JOBS)
+	tests/fuzz/run.sh $(FUZZDIR) $(SECONDS)
+
+# The soak runs the programs of the test build for a few minutes; make test leaves it out.
+soak:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(TEST_PACKAGES)"
+	cmake -S . -B $(TESTDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENMARK_SANITIZE=ON
+	cmake --build $(TESTDIR) -j $(JOBS)
+	cd $(TESTDIR) && ctest --output-on-failure --timeout 1200 -L soak
 
 bench:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"

@@ -46,4 +46,17 @@ INSTANTIATE_TEST_SUITE_P(Codecs, FuzzCorpus,
                                            Target{"fuzz_newdes", fuzz_newdes}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The readers of the board's files, the nodelist and user list, the base and b7d input.
+INSTANTIATE_TEST_SUITE_P(Readers, FuzzCorpus,
+                         ::testing::Values(Target{"fuzz_config", fuzz_config}, Target{"fuzz_areas_krn", fuzz_areas_krn},
+                                           Target{"fuzz_areas_bb2", fuzz_areas_bb2},
+                                           Target{"fuzz_lastread", fuzz_lastread}, Target{"fuzz_twit", fuzz_twit},
+                                           Target{"fuzz_subtopic", fuzz_subtopic},
+                                           Target{"fuzz_flsearch", fuzz_flsearch}, Target{"fuzz_help", fuzz_help},
+                                           Target{"fuzz_custom_menu", fuzz_custom_menu},
+                                           Target{"fuzz_nodelist", fuzz_nodelist},
+                                           Target{"fuzz_userlist", fuzz_userlist}, Target{"fuzz_kdata", fuzz_kdata},
+                                           Target{"fuzz_b7d", fuzz_b7d}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
