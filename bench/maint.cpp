@@ -19,6 +19,9 @@
 #include <string>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 constexpr unsigned kill_areas = 4;
@@ -68,11 +71,20 @@ void make_kill_areas()
     }
 }
 
+// The pristine records written over the header files in place: a copy that truncated and
+// refilled them would leave the timed run reading freshly allocated pages, which the scan
+// it is compared with never does.
 void restore_kill_areas()
 {
-    for (unsigned area = 1; area <= kill_areas; ++area)
-        std::filesystem::copy_file(area_file("KDATA", area) + ".orig", area_file("KDATA", area),
-                                   std::filesystem::copy_options::overwrite_existing);
+    for (unsigned area = 1; area <= kill_areas; ++area) {
+        std::ifstream in(area_file("KDATA", area) + ".orig", std::ios::binary);
+        const std::string records{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::FILE* out = std::fopen(area_file("KDATA", area).c_str(), "r+b");
+        if (!out)
+            out = std::fopen(area_file("KDATA", area).c_str(), "wb");
+        std::fwrite(records.data(), 1, records.size(), out);
+        std::fclose(out);
+    }
 }
 
 // An echo area of texts of about 1,500 bytes, each with its origin line.

@@ -37,13 +37,12 @@ int KillMarker::mark(uint16_t msg, const KillCriteria& criteria)
         return 11;
     if (got != sizeof bytes)
         return 4;
-    MsgHeader header;
-    msg_header_decode(bytes, header);
+    const HeaderView header(bytes);
     if (!kill_matches(criteria, header))
         return -1;
-    if (header.attr2 & attr2_deleted)
+    if (header.attr2() & attr2_deleted)
         return 0;
-    const uint16_t attr2 = header.attr2 | attr2_deleted;
+    const uint16_t attr2 = header.attr2() | attr2_deleted;
     const unsigned char word[2] = {static_cast<unsigned char>(attr2 & 0xFF), static_cast<unsigned char>(attr2 >> 8)};
     if (file_.seek(at + attr2_offset, SEEK_SET) != at + attr2_offset || file_.write(word, sizeof word) != sizeof word)
         return 11;

@@ -2,12 +2,15 @@
 // The background workers' pass over the headers of an area: the header file is opened
 // once (shared, with the retries of the thread-side reads) and read front to back in
 // blocks, without locks, as tmsg_read_header reads a single header.
+#include "base/header_view.h"
 #include "base/msg_header.h"
 
 #include <cstdint>
 #include <functional>
 
-using HeaderVisit = std::function<bool(uint16_t msg, const MsgHeader& header)>;
+// A visit sees the record through a view: it reads the fields it needs, or takes the view
+// as a MsgHeader (decoded once).
+using HeaderVisit = std::function<bool(uint16_t msg, const HeaderView& header)>;
 
 // Shows visit every message from first to last, the last capped at the last message of
 // the file; visit returns false to stop. 0, or the thread-side codes 1 (sharing

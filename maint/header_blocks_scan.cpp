@@ -33,14 +33,14 @@ int header_blocks_scan(uint16_t area, uint32_t first, uint32_t last, const Heade
     const int64_t start = static_cast<int64_t>(first - 1) * msg_header_size;
     if (f.seek(start, SEEK_SET) != start)
         return 11;
-    MsgHeader header;
+    HeaderView header;
     for (uint32_t msg = first; msg <= last;) {
         const uint32_t n = std::min(block_records, last - msg + 1);
         const size_t bytes = static_cast<size_t>(n) * msg_header_size;
         if (f.read(block.data(), bytes) != static_cast<int64_t>(bytes))
             return 11;
         for (uint32_t i = 0; i < n; ++i, ++msg) {
-            msg_header_decode(block.data() + static_cast<size_t>(i) * msg_header_size, header);
+            header.point_at(block.data() + static_cast<size_t>(i) * msg_header_size);
             if (!visit(static_cast<uint16_t>(msg), header))
                 return 0;
         }

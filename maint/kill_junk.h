@@ -2,6 +2,7 @@
 // Kill junk: every message of one area, or of all areas, whose author, recipient or
 // subject matches is marked Deleted, by a background worker while the user reads on. The
 // criteria come from the dialog or, one request a line, from a list file.
+#include "base/header_view.h"
 #include "base/msg_header.h"
 #include "platform/file.h"
 
@@ -32,6 +33,7 @@ struct KillCriteria {
 // Removes every leading "RE:" (any case) and the blanks after each.
 std::string_view kill_strip_re(std::string_view subject);
 // True when the header is to be killed by the criteria.
+bool kill_matches(const KillCriteria& criteria, const HeaderView& header);
 bool kill_matches(const KillCriteria& criteria, const MsgHeader& header);
 // A list file line: from, to, subject, area and match any, separated by ^A (1).
 KillRequest kill_parse_line(const std::string& line);

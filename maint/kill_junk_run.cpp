@@ -40,7 +40,7 @@ Step run_request(const KillRequest& r, KillResult& result)
         areas.push_back(static_cast<uint16_t>(area));
     for (const uint16_t a : areas) {
         std::vector<uint16_t> matches;
-        header_blocks_scan(a, 1, UINT16_MAX, [&](uint16_t msg, const MsgHeader& h) {
+        header_blocks_scan(a, 1, UINT16_MAX, [&](uint16_t msg, const HeaderView& h) {
             if (kill_matches(c, h))
                 matches.push_back(msg);
             return true;

@@ -4,14 +4,6 @@
 
 namespace {
 
-std::string_view field_text(const char* data, size_t width)
-{
-    size_t n = 0;
-    while (n < width && data[n] != '\0')
-        ++n;
-    return std::string_view(data, n);
-}
-
 // An empty criterion counts as met, unless any one match is enough: then it counts as
 // not met, so that it never kills on its own.
 bool test(const std::string& criterion, std::string_view value, bool match_any)
@@ -33,11 +25,20 @@ std::string_view kill_strip_re(std::string_view subject)
     return subject;
 }
 
+bool kill_matches(const KillCriteria& c, const HeaderView& h)
+{
+    // Only the fields a criterion names are read, and a decided result reads no more.
+    const auto author = [&] { return test(c.from, c.from.empty() ? std::string_view() : h.from().str(), c.match_any); };
+    const auto recipient = [&] { return test(c.to, c.to.empty() ? std::string_view() : h.to().str(), c.match_any); };
+    const auto subject = [&] {
+        return test(c.subject, c.subject.empty() ? std::string_view() : kill_strip_re(h.subject().str()), c.match_any);
+    };
+    return c.match_any ? (author() || recipient() || subject()) : (author() && recipient() && subject());
+}
+
 bool kill_matches(const KillCriteria& c, const MsgHeader& h)
 {
-    const bool author = test(c.from, field_text(h.from.data(), h.from.size()), c.match_any);
-    const bool recipient = test(c.to, field_text(h.to.data(), h.to.size()), c.match_any);
-    const bool subject =
-        test(c.subject, kill_strip_re(field_text(h.subject.data(), h.subject.size())), c.match_any);
-    return c.match_any ? (author || recipient || subject) : (author && recipient && subject);
+    unsigned char bytes[msg_header_size];
+    msg_header_encode(h, bytes);
+    return kill_matches(c, HeaderView(bytes));
 }
