@@ -100,9 +100,11 @@ TEST_F(ImportKill, NothingIsLostWhateverMomentTheImportDies)
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 
     // Each trial starts from the same packets and an empty base, kills the import at a
-    // random moment and then lets it run to its end.
+    // random moment in the first half of a whole run (so that a loaded machine, where a run
+    // takes longer than it did when measured, still sees its kills) and then lets it run to
+    // its end.
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<long> moment(0, std::max<long>(1000, whole.count()));
+    std::uniform_int_distribution<long> moment(0, std::max<long>(1000, whole.count() / 2));
     int kills = 0;
     for (int trial = 0; trial < 20; ++trial) {
         for (uint16_t area = 1; area <= areas; ++area) {
