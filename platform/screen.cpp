@@ -207,6 +207,44 @@ void screen_put(int col, int row, Cell cell)
     st.touched();
 }
 
+namespace {
+
+// Writes cells col.. of a row as cell_at(i) gives them; the rest of the screen is not
+// touched and the backend hears of it once.
+template <typename CellAt>
+void put_run(int col, int row, int count, CellAt cell_at)
+{
+    ScreenLock lock;
+    ScreenState& st = screen_state();
+    if (row < 0 || row >= st.rows)
+        return;
+    const int first = std::max(col, 0), last = std::min(col + count, static_cast<int>(st.cols));
+    bool changed = false;
+    for (int c = first; c < last; ++c) {
+        Cell* at = st.at(c, row);
+        const Cell cell = cell_at(c - col);
+        if (!(*at == cell)) {
+            *at = cell;
+            changed = true;
+        }
+    }
+    if (changed)
+        st.touched();
+}
+
+}  // namespace
+
+void screen_put_text(int col, int row, std::string_view text, uint8_t attr)
+{
+    put_run(col, row, static_cast<int>(text.size()),
+            [&](int i) { return Cell{static_cast<uint8_t>(text[static_cast<size_t>(i)]), attr}; });
+}
+
+void screen_fill(int col, int row, int count, Cell cell)
+{
+    put_run(col, row, count, [&](int) { return cell; });
+}
+
 void screen_scroll(int left, int top, int right, int bottom, bool up, Cell blank)
 {
     ScreenLock lock;

@@ -44,6 +44,10 @@ uint16_t screen_rows();
 
 // Cells outside the screen are not written; reading one gives a blank in attribute 7.
 void screen_put(int col, int row, Cell cell);
+// A run of cells along a row from col on, under one lock: the characters of text in attr,
+// or count copies of cell.
+void screen_put_text(int col, int row, std::string_view text, uint8_t attr);
+void screen_fill(int col, int row, int count, Cell cell);
 Cell screen_get(int col, int row);
 // Moves the rectangle (0-based, inclusive) by one line, up when up is set, and blanks the
 // freed line with the blank cell. The rectangle is cut to the screen.

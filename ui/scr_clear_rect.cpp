@@ -6,6 +6,5 @@ void scr_clear_rect(int left, int top, int right, int bottom)
     ScreenLock lock;
     const Cell blank{' ', ui_state.fill_attr};
     for (int r = top - 1; r <= bottom - 1; ++r)
-        for (int c = left - 1; c <= right - 1; ++c)
-            screen_put(c, r, blank);
+        screen_fill(left - 1, r, right - left + 1, blank);
 }
