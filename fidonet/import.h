@@ -4,6 +4,8 @@
 #include "base/base_writer.h"
 #include "base/lzhuf_coder.h"
 #include "base/msg_header.h"
+#include "core/config.h"
+#include "core/globals.h"
 #include "platform/file.h"
 
 #include <cstdint>
@@ -43,6 +45,10 @@ struct ImportRun {
     unsigned not_stored = 0;       // messages that could not be stored, kept likewise
     unsigned left_for_later = 0;   // packets changed a moment ago (still being written)
     std::vector<std::string> problems;  // one line per problem
+    // The own address packets and messages are matched against: the current address when
+    // the import began, moved to the configured address each is addressed to. The import
+    // keeps it to itself; the user's current address is the user-interface thread's.
+    NodeAddress own = current_address;
 };
 
 // Results of parse_packed_message.
@@ -77,6 +83,8 @@ int rename_bad_packet(const std::string& path);
 // The import thread's body. Unless claimed (the starter set importer_busy already) it
 // ends at once when an import runs, otherwise it sets importer_busy; it clears it at the end.
 void inbound_thread(bool claimed = false);
+// The same with the own address to start from, taken by the thread that started it.
+void inbound_thread(bool claimed, const NodeAddress& own);
 // Starts the import thread: false when an import runs already.
 bool inbound_thread_start();
 

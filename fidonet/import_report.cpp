@@ -14,7 +14,6 @@
 #include "ui/ui_state.h"
 #include "ui/window.h"
 
-#include <optional>
 
 namespace {
 
@@ -58,12 +57,14 @@ void import_report(const ImportRun& run)
     }
     if (screen_sem.is_set())  // a child program owns the screen
         return;
-    // A field being edited keeps the screen until its form is done; the box goes up once
-    // the user-interface thread waits for a key (after the redraw of its last command),
-    // or after two seconds without one.
+    // A field being edited keeps the screen until its form is done. Then the keyboard is
+    // the report's, so the user-interface thread, once it waits for a key, stays in that
+    // wait and draws nothing until the report is closed; the report is drawn only then (or
+    // after half a minute without such a wait). A key typed on seeing it is its own.
     while (form_editing)
         clock_sleep_ms(100);
-    for (int i = 0; i < 40 && !input_waiting(); ++i)
+    const InputOwner owner;
+    for (int i = 0; i < 600 && !input_waiting(); ++i)
         clock_sleep_ms(50);
     CriticalGuard critical;
     if (run.total == 0 && run.problems.empty()) {
@@ -72,11 +73,6 @@ void import_report(const ImportRun& run)
         status_close();
         return;
     }
-    // The key that answers the box is the box's: the user-interface thread finds none from
-    // before the box is drawn, so a key typed on seeing it never reaches the menu beneath.
-    std::optional<InputOwner> owner;
-    if (!unattended())
-        owner.emplace();
     Window* w = nullptr;
     {
         ScreenLock lock;

@@ -51,12 +51,11 @@ int inbound_packet(const std::string& path, ImportRun& run)
 
     for (const NodeAddress& a : config.addresses) {
         if (addressed_to(ph, a)) {
-            current_address = a;
-            current_domain = a.domain;
+            run.own = a;
             break;
         }
     }
-    if (!addressed_to(ph, current_address)) {
+    if (!addressed_to(ph, run.own)) {
         r.file.close();
         rename_bad_packet(path);
         ++run.bad_packets;
@@ -89,12 +88,11 @@ int inbound_packet(const std::string& path, ImportRun& run)
             continue;
         for (const NodeAddress& a : config.addresses) {
             if (a.net == m.header.dest_net && a.node == m.header.dest_node) {
-                current_address = a;
-                current_domain = a.domain;
+                run.own = a;
                 break;
             }
         }
-        if (m.header.dest_net != current_address.net || m.header.dest_node != current_address.node) {
+        if (m.header.dest_net != run.own.net || m.header.dest_node != run.own.node) {
             ++other_nodes;
             continue;
         }

@@ -29,6 +29,11 @@ void wait_for_key_up_to_5_seconds()
 
 void inbound_thread(bool claimed)
 {
+    inbound_thread(claimed, current_address);
+}
+
+void inbound_thread(bool claimed, const NodeAddress& own)
+{
     if (!claimed) {
         uint16_t idle = 0;
         if (!importer_busy.compare_exchange_strong(idle, 1))
@@ -54,6 +59,7 @@ void inbound_thread(bool claimed)
         config.net_board = 1;
 
     ImportRun run;
+    run.own = own;
     import_packets(run);
     import_report(run);
     for (const std::string& line : run.problems)
@@ -72,7 +78,7 @@ bool inbound_thread_start()
     if (!importer_busy.compare_exchange_strong(idle, 1))
         return false;
     try {
-        thread_start([] { inbound_thread(true); }, ThreadPriority::idle).detach();
+        thread_start([own = current_address] { inbound_thread(true, own); }, ThreadPriority::idle).detach();
     } catch (...) {
         importer_busy = 0;
         return false;

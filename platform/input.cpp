@@ -63,7 +63,10 @@ void input_wait(uint32_t ms)
     input_park_point();
     // Another thread's box waits for the next key: this one only waits a moment.
     if (input_owned_by_other()) {
+        // Counted as waiting: the owner may draw now, this thread draws nothing here.
+        ++input_waiters();
         clock_sleep_ms(ms < 50 ? ms : 50);
+        --input_waiters();
         return;
     }
     if (input_pending())

@@ -10,6 +10,7 @@ Window* status_open(int x, int y, int height, int width, int background, int for
 {
     // The window keeps a pointer to its title, and a box outlives the call that made it.
     static std::string title_copy;
+    ScreenLock lock;
     status_close();
     Window* w = win_open(x, y, height, width);
     if (!w)
