@@ -56,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Readers, FuzzCorpus,
                                            Target{"fuzz_custom_menu", fuzz_custom_menu},
                                            Target{"fuzz_nodelist", fuzz_nodelist},
                                            Target{"fuzz_userlist", fuzz_userlist}, Target{"fuzz_kdata", fuzz_kdata},
-                                           Target{"fuzz_b7d", fuzz_b7d}),
+                                           Target{"fuzz_b7d", fuzz_b7d},
+                                           Target{"fuzz_tear_origin", fuzz_tear_origin},
+                                           Target{"fuzz_macro", fuzz_macro},
+                                           Target{"fuzz_check_lastread", fuzz_check_lastread}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

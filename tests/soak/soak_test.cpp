@@ -1,6 +1,7 @@
 // The reliability soak: 50,000 messages in packets tossed by unattended penmark runs that
 // are killed at random moments and started again, while a user reads the same areas in a
-// real terminal (paging, tagging, deleting) and a second process exports the local mail.
+// real terminal (paging, tagging, deleting, saving replies) and a second process exports the
+// local mail.
 // At the end the base checker finds the base clean and every message of the packets is in
 // the base at least once. Run by `make soak`, not by `make test`.
 #include "support/mail_base.h"
@@ -36,6 +37,8 @@ constexpr int total = packets * per_packet;
 // Every this many messages one is netmail to the sysop; the others alternate between the
 // two echo areas.
 constexpr int netmail_every = 97;
+// The line the editor script adds to every reply the reader saves.
+constexpr const char* reply_line = "A reply written during the soak.";
 
 void set_field(std::array<char, 36>& field, const std::string& text)
 {
@@ -102,7 +105,7 @@ void make_board(const TempDir& dir)
     for (const char* sub : {"in", "out", "stage"})
         std::filesystem::create_directory(dir.file(sub));
     dir.write("PENMARK.CFG", "ALIAS Sysop Person\r\nUSERNUMBER 1\r\nADDRESS 2:250/1.0@fidonet\r\nSTART 2\r\n"
-                             "NONODELIST\r\nNETBOARD 1\r\nINBOUND " + dir.file("in") + "\r\nOUTBOUND " +
+                             "NONODELIST\r\nNETBOARD 1\r\nEDITOR " + dir.file("ed.sh") + "\r\nINBOUND " + dir.file("in") + "\r\nOUTBOUND " +
                              dir.file("out") + "/\r\n");
     dir.write("MSGAREAS.BB2", "NETMAIL,0,7,0,0,0,1,0,0,0,999,999,0,0,36,2:250/1.0,1,Netmail,,,Sysop Person\r\n"
                               "SOAK.ONE,0,7,0,0,0,1,0,0,0,999,999,0,0,16,0:0/0.0,2,Soak one,,,Sysop Person\r\n"
@@ -121,7 +124,8 @@ void make_board(const TempDir& dir)
     for (const char* mode : {"2", "4"}) {
         dir.write(std::string("DOMAIL") + mode + ".CFG", dir.read("PENMARK.CFG") + "DOMAIL " + mode + "\r\n");
     }
-    dir.write("run.sh", "cd " + dir.path() + "\nunset PENMCFG PENMAPP COMSPEC KPATH\n"
+    dir.write("ed.sh", std::string("#!/bin/sh\necho '") + reply_line + "' >> \"$1\"\n");
+    dir.write("run.sh", "cd " + dir.path() + "\nunset PENMCFG PENMAPP COMSPEC KPATH\nchmod +x ed.sh\n"
                         PM_BIN_DIR "/penmark PENMARK.CFG\necho \"EXITED $?\"\nsleep 600\n");
 }
 
@@ -176,7 +180,7 @@ bool packets_left(const TempDir& dir, const char* sub = "in")
 // The tokens of every stored text of an area; the number of its messages, and of those the
 // reader marked.
 struct AreaTally {
-    size_t messages = 0, deleted = 0, tagged = 0;
+    size_t messages = 0, deleted = 0, tagged = 0, replies = 0;
 };
 AreaTally collect_tokens(const TempDir& dir, uint16_t area, std::set<int>& found)
 {
@@ -199,6 +203,7 @@ AreaTally collect_tokens(const TempDir& dir, uint16_t area, std::set<int>& found
             if (!unpack_text(text))
                 continue;
         }
+        tally.replies += text.find(reply_line) != std::string::npos;
         for (size_t p = text.find("SOAK-"); p != std::string::npos; p = text.find("SOAK-", p + 1))
             found.insert(std::atoi(text.c_str() + p + 5));
     }
@@ -264,7 +269,9 @@ TEST(Soak, ImportKilledAndRerunWhileReadAndExported)
         }
     });
 
-    // The user in a real terminal: into the first echo, then paging, tagging and deleting.
+    // The user in a real terminal: into the first echo, then paging, tagging and deleting,
+    // and now and then a reply saved through the quote string, header editor and pre-save menu.
+    int replies = 0;
     {
         TmuxSession t("sh " + dir.file("run.sh"), 80, 25);
         EXPECT_TRUE(t.wait_for(" Main Menu ", 60000)) << t.capture_text();
@@ -285,6 +292,24 @@ TEST(Soak, ImportKilledAndRerunWhileReadAndExported)
             // Now and then the reader is still there, showing a message of its area.
             if (++steps % 50 == 0) {
                 EXPECT_TRUE(t.wait_for("in Area #2", 20000)) << t.capture_text();
+            }
+            // The reply goes to the last message, one of the import's (the local ones at
+            // the start are the user's own, which the header editor warns about).
+            if (steps % 40 == 20 && replies < 3) {
+                t.send_keys("C-End");
+                EXPECT_TRUE(t.wait_for("in Area #2", 20000)) << t.capture_text();
+                t.send_keys("r");
+                EXPECT_TRUE(t.wait_for(" Quote String ", 20000)) << t.capture_text();
+                t.send_keys("F10");
+                EXPECT_TRUE(t.wait_for(" Message Header Editor ", 20000)) << t.capture_text();
+                EXPECT_TRUE(t.wait_for("F10=save", 20000)) << t.capture_text();
+                if (t.capture_text().find(" From = To ") != std::string::npos)
+                    t.send_keys("Space");
+                t.send_keys("F10");
+                EXPECT_TRUE(t.wait_for(" Pre-save ", 20000)) << t.capture_text();
+                t.send_keys("s");
+                EXPECT_TRUE(t.wait_for("in Area #2", 20000)) << t.capture_text();
+                ++replies;
             }
         }
         EXPECT_TRUE(t.wait_for("in Area #2", 20000)) << t.capture_text();
@@ -317,6 +342,8 @@ TEST(Soak, ImportKilledAndRerunWhileReadAndExported)
         if (area == 2) {
             EXPECT_GT(tally.deleted, 0u);
             EXPECT_GT(tally.tagged, 0u);
+            EXPECT_GT(replies, 0);
+            EXPECT_EQ(tally.replies, static_cast<size_t>(replies)) << "every reply saved is in the area";
         }
     }
     int missing = 0;
@@ -328,8 +355,8 @@ TEST(Soak, ImportKilledAndRerunWhileReadAndExported)
         }
     }
     EXPECT_EQ(missing, 0) << "first missing: " << first_missing;
-    std::printf("soak: %d importer runs, %d killed, %d exports, %d of the messages found in %zu stored, %lld s\n",
-                runs.load(), kills.load(), exports.load(), static_cast<int>(found.size()), stored,
+    std::printf("soak: %d importer runs, %d killed, %d exports, %d replies, %d of the messages found in %zu stored, %lld s\n",
+                runs.load(), kills.load(), exports.load(), replies, static_cast<int>(found.size()), stored,
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(
                                            std::chrono::steady_clock::now() - started)
                                            .count()));

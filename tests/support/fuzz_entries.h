@@ -53,3 +53,13 @@ bool fuzz_kdata(const uint8_t* data, size_t size);
 // b7d input as it stands (decoded files land in the target directory only), or a file's
 // content encoded by b7e, whole or in parts, and decoded back to the same bytes.
 bool fuzz_b7d(const uint8_t* data, size_t size);
+// TEARLINS.BBS, ORIGINS.BBS, the rotating ROTTEARS / ROTORIGS and their index files, for
+// three messages written in a row: every ending is a line end, at most a tear line within
+// its 31 characters and an origin line whose text fits 66 and that ends in the address.
+bool fuzz_tear_origin(const uint8_t* data, size_t size);
+// PENMMACR.DEF and a key: the macro never queues more keys than the key buffer holds, and
+// a key without a macro leaves the queue alone.
+bool fuzz_macro(const uint8_t* data, size_t size);
+// The base checker's read of the last-read file: one finding for every pointer past its
+// area's known end, and no other.
+bool fuzz_check_lastread(const uint8_t* data, size_t size);
