@@ -52,10 +52,7 @@ void KillJunkDialog()
     field(w, 1, 6, 'a', list, list_picture.c_str(), "listtouse ");
 
     form_pad_fields(w);
-    int key = key_esc;
-    do
-        key = form_run(w);
-    while (key != key_esc && key != key_f10);
+    const int key = form_run_to_end(w);
     form_trim_fields(w);
     form_free(w);
     win_close();

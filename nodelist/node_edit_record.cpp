@@ -146,10 +146,7 @@ void node_edit_record()
             ++row;
         }
         form_pad_fields(w);
-        int key = key_esc;
-        do
-            key = form_run(w);
-        while (key != key_esc && key != key_f10);
+        const int key = form_run_to_end(w);
         form_trim_fields(w);
         form_free(w);
         if (key == key_esc) {

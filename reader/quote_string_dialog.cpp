@@ -38,10 +38,7 @@ std::string quote_string_dialog()
     if (FormField* f = form_add_field(4, 3, 'O', no_quotes_box, "_", w))
         form_set_help(40, 6, "noquotes  ", f);
     form_pad_fields(w);
-    int key = key_esc;
-    do
-        key = form_run(w);
-    while (key != key_esc && key != key_f10);
+    const int key = form_run_to_end(w);
     form_free(w);
     win_close_window(w);
     if (key == key_esc)

@@ -76,10 +76,7 @@ int search_criteria_dialog()
     field(w, 1, 16, 'a', c.body4, body_picture, nullptr, insert_assoc);
 
     form_pad_fields(w);
-    int key = key_esc;
-    do
-        key = form_run(w);
-    while (key != key_esc && key != key_f10);
+    const int key = form_run_to_end(w);
     form_trim_fields(w);
     form_free(w);
     win_close();

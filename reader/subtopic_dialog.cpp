@@ -42,10 +42,7 @@ void subtopic_dialog(const std::string& value)
     if (FormField* f = form_add_field(2, 4, 'O', b.kill, "_", w))
         form_set_help(1, 1, "topickill   ", f);
     form_pad_fields(w);
-    int key = key_esc;
-    do
-        key = form_run(w);
-    while (key != key_esc && key != key_f10);
+    const int key = form_run_to_end(w);
     form_trim_fields(w);
     form_free(w);
     win_close();

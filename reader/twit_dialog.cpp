@@ -77,10 +77,7 @@ void twit_dialog()
     box(w, 6, b.kill, "asskill   ");
     box(w, 7, b.no_import, "assnoimprt");
     form_pad_fields(w);
-    int key = key_esc;
-    do
-        key = form_run(w);
-    while (key != key_esc && key != key_f10);
+    const int key = form_run_to_end(w);
     form_trim_fields(w);
     form_free(w);
     win_close();

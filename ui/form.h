@@ -53,6 +53,9 @@ void form_show_field(const FormField& field, Window* window);
 // Runs the form and returns its exit key: 27, 196, 10, 132, 188 .. 195, 201, 209,
 // 232 .. 241, 245, 246 or 247.
 int form_run(Window* window);
+// Runs the form again and again until it ends with F10 (accepted) or ESC (left); returns
+// that key. The other exit keys only move between the fields.
+int form_run_to_end(Window* window);
 // Edits the current field until an exit key; a click may make another field current.
 int form_edit_field(uint16_t saved_help_key, FormField** current, Window* window);
 // Frees the fields of the window's form (the buffers stay with the caller).

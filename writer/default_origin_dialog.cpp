@@ -44,10 +44,7 @@ void default_origin_dialog()
     if (FormField* f = form_add_field(17, 3, 'a', tear, tear_picture.c_str(), w))
         form_set_help(40, 6, "changetear", f);
     form_pad_fields(w);
-    int key = key_esc;
-    do
-        key = form_run(w);
-    while (key != key_esc && key != key_f10);
+    const int key = form_run_to_end(w);
     form_free(w);
     win_close_window(w);
     if (key != key_f10)

@@ -36,8 +36,7 @@ void make_board(const TempDir& dir)
     board_write_area(dir, 1, messages);
     // The editor appends the lines of body.txt, which the test changes between messages.
     dir.write("ed.sh", "#!/bin/sh\ncat '" + dir.file("body.txt") + "' >> \"$1\"\n");
-    dir.write("run.sh", "cd " + dir.path() + "\nunset PENMCFG PENMAPP\nchmod +x ed.sh\n"
-                        PM_BIN_DIR "/penmark PENMARK.CFG\necho \"EXITED $?\"\nsleep 600\n");
+    write_penmark_run(dir, "chmod +x ed.sh\n");
 }
 
 std::string stored_text(const TempDir& dir, const MsgHeader& h, size_t bytes)

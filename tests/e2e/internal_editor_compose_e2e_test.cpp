@@ -27,8 +27,7 @@ TEST_P(InternalEditorCompose, NewMessageWrittenInTheInternalEditorIsStored)
                              "NONODELIST\r\nORIGIN The E2E Board\r\n");
     dir.write("MSGAREAS.BB2", "TESTECHO,0,7,0,0,0,1,0,0,0,999,999,0,0,2072,2:250/1.0,1,Test echo,,,Test Sysop\r\n");
     board_write_area(dir, 1, board_messages(1));
-    dir.write("run.sh", "cd " + dir.path() + "\nunset PENMCFG PENMAPP EDITOR\n" PM_BIN_DIR
-                        "/penmark PENMARK.CFG\necho \"EXITED $?\"\nsleep 600\n");
+    write_penmark_run(dir, "unset EDITOR\n");
     const Size size = GetParam();
     TmuxSession t("sh " + dir.file("run.sh"), size.cols, size.rows);
     ASSERT_TRUE(t.wait_for(" Main Menu "));

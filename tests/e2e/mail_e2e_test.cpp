@@ -39,8 +39,7 @@ void make_board(const TempDir& dir)
     echo.to = "All";
     echo.text = "Going out.\r * Origin: here (2:250/1)\r";
     write_local_mail(dir.path(), 2, {echo});
-    dir.write("run.sh", "cd " + dir.path() + "\nunset PENMCFG PENMAPP COMSPEC\n"
-                        PM_BIN_DIR "/penmark PENMARK.CFG\necho \"EXITED $?\"\nsleep 600\n");
+    write_penmark_run(dir, "unset COMSPEC\n");
 }
 
 class MailE2e : public ::testing::TestWithParam<Size> {};

@@ -67,8 +67,7 @@ void make_board(const TempDir& dir)
         board_write_area(dir, area, messages);
     }
     dir.write("LASTREAD.BB2", std::string(1024, '\0'));
-    dir.write("run.sh", "cd " + dir.path() + "\nunset PENMCFG PENMAPP\n" PM_BIN_DIR "/penmark PENMARK.CFG\n"
-                        "echo \"EXITED $?\"\nsleep 600\n");
+    write_penmark_run(dir);
 }
 
 class KillJunkE2e : public ::testing::TestWithParam<Size> {};

@@ -34,8 +34,7 @@ void make_board(const TempDir& dir)
     board_write_area(dir, 1, messages);
     board_write_area(dir, 2, {});
     dir.write("ed.sh", "#!/bin/sh\necho 'I think so too.' >> \"$1\"\n");
-    dir.write("run.sh", "cd " + dir.path() + "\nunset PENMCFG PENMAPP\nchmod +x ed.sh\n"
-                        PM_BIN_DIR "/penmark PENMARK.CFG\necho \"EXITED $?\"\nsleep 600\n");
+    write_penmark_run(dir, "chmod +x ed.sh\n");
 }
 
 std::string stored_text(const TempDir& dir, uint16_t area, const MsgHeader& h)

@@ -29,9 +29,7 @@ void make_board(const TempDir& dir)
                        "wrapped at the printer's text width of sixty-eight columns.\r";
     board_write_area(dir, 1, messages);
     dir.write("prn.sh", "#!/bin/sh\ncat >> " + dir.file("printed.txt") + "\n");
-    dir.write("run.sh", "cd " + dir.path() + "\nunset PENMCFG PENMAPP\nchmod +x prn.sh\n"
-                        "PENMPRN=" + dir.file("prn.sh") + " " PM_BIN_DIR "/penmark PENMARK.CFG\n"
-                        "echo \"EXITED $?\"\nsleep 600\n");
+    write_penmark_run(dir, "chmod +x prn.sh\nexport PENMPRN=" + dir.file("prn.sh") + "\n");
 }
 
 // The page the printer gets for the first message on a fresh run: the top margin, then

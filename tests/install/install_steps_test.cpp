@@ -51,22 +51,6 @@ private:
     std::string old_;
 };
 
-// The text inside the box whose top edge holds the title, or "".
-std::string box_under(const HeadlessScreen& screen, const std::string& title)
-{
-    for (int row = 0; row + 1 < 25; ++row) {
-        const size_t at = screen.text(row).find(title);
-        if (at == std::string::npos)
-            continue;
-        const std::string next = screen.text(row + 1);
-        const size_t left = next.rfind('\xBA', at);
-        const size_t right = next.find('\xBA', left + 1);
-        if (left != std::string::npos && right != std::string::npos)
-            return next.substr(left + 1, right - left - 1);
-    }
-    return "";
-}
-
 class InstallSteps : public HeadlessTest {
 protected:
     void SetUp() override

@@ -125,8 +125,7 @@ void make_board(const TempDir& dir)
         dir.write(std::string("DOMAIL") + mode + ".CFG", dir.read("PENMARK.CFG") + "DOMAIL " + mode + "\r\n");
     }
     dir.write("ed.sh", std::string("#!/bin/sh\necho '") + reply_line + "' >> \"$1\"\n");
-    dir.write("run.sh", "cd " + dir.path() + "\nunset PENMCFG PENMAPP COMSPEC KPATH\nchmod +x ed.sh\n"
-                        PM_BIN_DIR "/penmark PENMARK.CFG\necho \"EXITED $?\"\nsleep 600\n");
+    write_penmark_run(dir, "unset COMSPEC KPATH\nchmod +x ed.sh\n");
 }
 
 // penmark started without a terminal, its output in a file of the board.

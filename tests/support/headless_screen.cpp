@@ -4,6 +4,7 @@
 #include "platform/codepage.h"
 #include "platform/utf8.h"
 #include "platform/headless.h"
+#include "platform/screen.h"
 #include "ui/ui_state.h"
 #include "ui/window.h"
 
@@ -121,4 +122,19 @@ void HeadlessScreen::then(std::function<void()> step)
         steps_.pop_front();
         next();
     });
+}
+
+std::string box_under(const HeadlessScreen& screen, const std::string& title)
+{
+    for (int row = 0; row + 1 < screen_rows(); ++row) {
+        const size_t at = screen.text(row).find(title);
+        if (at == std::string::npos)
+            continue;
+        const std::string next = screen.text(row + 1);
+        const size_t left = next.rfind('\xBA', at);
+        const size_t right = next.find('\xBA', left + 1);
+        if (left != std::string::npos && right != std::string::npos)
+            return next.substr(left + 1, right - left - 1);
+    }
+    return "";
 }

@@ -71,6 +71,10 @@ private:
     bool idle_installed_ = false;
 };
 
+// The text on the row below the box frame whose top edge holds the title, between the
+// frame's sides; "" when no such box is on the screen.
+std::string box_under(const HeadlessScreen& screen, const std::string& title);
+
 class HeadlessTest : public ::testing::Test {
 protected:
     HeadlessScreen screen;

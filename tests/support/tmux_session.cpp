@@ -1,5 +1,7 @@
 #include "support/tmux_session.h"
 
+#include "support/temp_dir.h"
+
 #include "platform/clock.h"
 
 #include <atomic>
@@ -124,4 +126,10 @@ bool TmuxSession::wait_gone(const std::string& text, int timeout_ms)
 bool TmuxSession::ended()
 {
     return tmux("display-message -p -t pm '#{pane_dead}'").find('1') != std::string::npos;
+}
+
+void write_penmark_run(const TempDir& dir, const std::string& setup)
+{
+    dir.write("run.sh", "cd " + dir.path() + "\nunset PENMCFG PENMAPP\n" + setup + PM_BIN_DIR
+                        "/penmark PENMARK.CFG\necho \"EXITED $?\"\nsleep 600\n");
 }

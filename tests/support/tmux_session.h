@@ -43,3 +43,9 @@ private:
     std::string socket_;
     bool started_ = false;
 };
+
+class TempDir;
+// Writes dir/run.sh for a TmuxSession ("sh " + dir.file("run.sh")): penmark on the board of
+// dir (PENMARK.CFG) with PENMCFG and PENMAPP unset, after the shell lines of setup; it
+// prints "EXITED <status>" when penmark ends and keeps the pane open.
+void write_penmark_run(const TempDir& dir, const std::string& setup = "");
