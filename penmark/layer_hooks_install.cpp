@@ -1,9 +1,9 @@
-#include "core/app/startup.h"
+#include "penmark/startup.h"
 
 #include "base/area_files.h"
 #include "base/msg_access.h"
 #include "core/config_hooks.h"
-#include "core/app/startup_hooks.h"
+#include "penmark/startup_hooks.h"
 #include "fidonet/export.h"
 #include "fidonet/import.h"
 #include "fidonet/mail_status.h"

@@ -1,9 +1,9 @@
-#include "core/app/main_menu.h"
+#include "penmark/main_menu.h"
 
 #include "base/msg_access.h"
 #include "core/error_beep.h"
 #include "core/globals.h"
-#include "core/app/startup_hooks.h"
+#include "penmark/startup_hooks.h"
 #include "platform/clock.h"
 #include "reader/export_print.h"
 #include "reader/info_screen.h"

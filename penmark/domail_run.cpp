@@ -1,8 +1,8 @@
-#include "core/app/startup.h"
+#include "penmark/startup.h"
 
 #include "core/config.h"
 #include "core/globals.h"
-#include "core/app/startup_hooks.h"
+#include "penmark/startup_hooks.h"
 #include "platform/clock.h"
 
 namespace {

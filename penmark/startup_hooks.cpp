@@ -1,0 +1,3 @@
+#include "penmark/startup_hooks.h"
+
+StartupHooks startup_hooks;
