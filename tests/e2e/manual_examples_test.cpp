@@ -125,4 +125,24 @@ TEST(ManualExamples, TheConsoleBlockAndTheCronLineOfOneFile)
     EXPECT_TRUE(t.wait_for("EXITED 0")) << t.capture_text();
 }
 
+// What the manual says of a file of blocks: a setting outside the block read does not
+// count, and the refusal says which part of which file was read.
+TEST(ManualExamples, TheRefusalNamesThePartOfTheFileItRead)
+{
+    TempDir board;
+    board.write("PENMARK.CFG", "ALIAS Sysop Name\nUSERNUMBER 1\nENDAPP\n\nAPPLICATION TOSS\nDOMAIL 6\nENDAPP\n");
+    const ProgramRun block = run_program(PM_BIN_DIR "/penmark", {"PENMARK.CFG", "toss"}, board.path(),
+                                         {{"PENMCFG", ""}, {"PENMAPP", ""}});
+    EXPECT_EQ(block.status, 1);
+    EXPECT_NE(block.out.find("Name and/or user # missing in config file!"), std::string::npos) << block.out;
+    EXPECT_NE(block.out.find("Read: the APPLICATION toss block of " + board.file("PENMARK.CFG")), std::string::npos)
+        << block.out;
+
+    board.write("PENMARK.CFG", "; no names yet\nPATH /srv/bbs/msgbase/\n");
+    const ProgramRun top = run_program(PM_BIN_DIR "/penmark", {}, board.path(), {{"PENMCFG", ""}, {"PENMAPP", ""}});
+    EXPECT_EQ(top.status, 1);
+    EXPECT_NE(top.out.find("Read: " + board.file("PENMARK.CFG") + ", up to its first ENDAPP"), std::string::npos)
+        << top.out;
+}
+
 }  // namespace

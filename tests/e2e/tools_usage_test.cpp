@@ -17,6 +17,7 @@ struct Program {
 };
 
 const Program programs[] = {
+    {"penmark", "usage: penmark [CONFIG-FILE [APPLICATION]]", 1},
     {"mkdemo", "usage: mkdemo DIR", 2},
     {"mknodelist", "usage: mknodelist DIR", 2},
     {"ulmake", "Usage: ULMAKE", 4},
