@@ -52,6 +52,7 @@ int command_loop(MsgView& view, uint16_t highest_seen)
                 return true;
             });
             key = reader_wait_key();
+            reader_typed_key = key;
         }
         drawn_at = ui_resize_count();
         next_key = 0;
