@@ -2,22 +2,14 @@
 
 #include <pthread.h>
 #include <sched.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 void thread_set_priority(ThreadPriority priority)
 {
+    // The idle class is SCHED_BATCH: such a thread never preempts another and gives way to
+    // a thread that wakes up (the one waiting for the user's keys), yet keeps its share of
+    // the processor beside other busy programs. Under SCHED_IDLE, or at nice 19, a kill junk
+    // beside one busy loop took about forty or ten times as long as alone.
     sched_param param {};
     param.sched_priority = 0;
-    if (priority == ThreadPriority::idle) {
-        // The lowest priority of the normal class: behind every ordinary thread, yet never
-        // starved. SCHED_IDLE would give the thread next to nothing while any other process
-        // wants the processor, so that a background job beside a compile never ended.
-        pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
-        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
-        return;
-    }
-    // The nice value stays as inherited: raising it back needs a right the program lacks.
-    pthread_setschedparam(pthread_self(), SCHED_OTHER, &param);
+    pthread_setschedparam(pthread_self(), priority == ThreadPriority::idle ? SCHED_BATCH : SCHED_OTHER, &param);
 }

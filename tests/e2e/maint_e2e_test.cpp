@@ -132,8 +132,8 @@ TEST_P(KillJunkE2e, KillsBySubjectInEveryAreaWhileTheUserReads)
 INSTANTIATE_TEST_SUITE_P(Sizes, KillJunkE2e, ::testing::Values(Size{80, 25}, Size{132, 50}),
                          [](const auto& info) { return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows); });
 
-// Kill junk works at the lowest priority, behind everything else and yet never starved: on
-// one processor beside a program that keeps it busy, the job still finishes.
+// Kill junk works in the idle class, behind the user and yet never starved: on one
+// processor beside a program that keeps it busy, the job still finishes.
 TEST(KillJunkBusyE2e, FinishesBesideABusyLoopOnItsProcessor)
 {
     ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
