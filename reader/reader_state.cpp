@@ -12,6 +12,7 @@ T& lasting()
 }  // namespace
 
 int read_direction = 1;
+int reader_typed_key = 0;
 uint16_t thread_start = 0;
 std::string& thread_with = lasting<std::string>();
 std::vector<std::string>& excluded_ids = lasting<std::vector<std::string>>();

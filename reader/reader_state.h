@@ -16,6 +16,10 @@ inline constexpr size_t crypt_key_max = 78;
 
 // +1 moving forward, -1 moving backward; skips continue in this direction.
 extern int read_direction;
+// The key typed last in the reader's command loop (0 when reading starts): when it has
+// left the message, its repeats still waiting once the next page is drawn are dropped,
+// so that a held key (the auto-repeat of PgDn) stops where it was let go.
+extern int reader_typed_key;
 // The message where a thread walk started (0 = no walk under way), and the MSGID or REPLY
 // value the walk follows.
 extern uint16_t thread_start;

@@ -2,6 +2,7 @@
 // board B's binkd on 127.0.0.1, and board B tosses what arrived with DOMAIL 2.
 #include "peer_boards.h"
 #include "support/mail_base.h"
+#include "support/wait_until.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -61,14 +62,11 @@ std::string binkd_config(const TempDir& dir, const char* board, const char* own,
 
 bool wait_for_text(const std::string& file, const std::string& text)
 {
-    for (int i = 0; i < 100; ++i) {
+    return wait_until([&] {
         std::ifstream in(file);
         const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (content.find(text) != std::string::npos)
-            return true;
-        usleep(100 * 1000);
-    }
-    return false;
+        return content.find(text) != std::string::npos;
+    });
 }
 
 }  // namespace
