@@ -43,6 +43,7 @@ void write_local_mail(const std::string& dir, uint16_t area, const std::vector<L
         h.orig_node = 1;
         h.attr = m.attr;
         h.attr2 = m.attr2;
+        h.cost = m.cost;
         h.text_offset = static_cast<uint32_t>(text.size());
         std::string stored = m.text;
         h.text_length = static_cast<uint16_t>(stored.size() + 2);

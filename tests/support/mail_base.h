@@ -8,6 +8,7 @@ struct LocalMail {
     uint16_t zone = 2, net = 250, node = 2, point = 0;
     uint16_t attr = 1u << 8;  // local
     uint16_t attr2 = 1u << 3; // netmail
+    int16_t cost = 0;
     std::string from = "Sysop Person", to = "Joe Sender", subject = "Hi";
     std::string text = "Text\r";
 };
