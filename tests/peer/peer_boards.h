@@ -68,6 +68,7 @@ struct StoredMail {
     std::string text;
 };
 
+// The messages the board tossed into area (its own local ones are left out).
 inline std::vector<StoredMail> penmark_area(const TempDir& dir, uint16_t area)
 {
     char name[16];
@@ -79,6 +80,8 @@ inline std::vector<StoredMail> penmark_area(const TempDir& dir, uint16_t area)
     for (size_t at = 0; at + msg_header_size <= data.size(); at += msg_header_size) {
         StoredMail m;
         msg_header_decode(reinterpret_cast<const unsigned char*>(data.data() + at), m.header);
+        if (m.header.attr & attr_local)
+            continue;
         EXPECT_EQ(text.at(m.header.text_offset + m.header.text_length), '\0') << "the text is whole";
         m.text = text.substr(m.header.text_offset, m.header.text_length);
         out.push_back(m);
