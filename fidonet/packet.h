@@ -36,11 +36,12 @@ struct PacketHeader {
 
 // The 58 bytes of a type 2+ header: zones at 34/36 and 46/48, points at 50/52, the
 // capability word at 44 with its byte-swapped copy at 40, the month counted from 0. A
-// packet from a point has -1 as its origin net and the net at 38 (AuxNet).
+// point's packet carries its net both as the origin net and at 38 (AuxNet): readers that
+// take the net from AuxNet find it there, and those that do not (ifmail) see no net -1.
 std::array<unsigned char, packet_header_size> packet_header_write(const PacketHeader& header);
 
 // The fields of a packet header read back: type 2+ (the capability word confirmed by its
-// copy), the board's own layout (zones and points at 46-53, a domain at 38) and plain
+// copy; a point's origin net of -1 taken from AuxNet), the board's own layout (zones and points at 46-53, a domain at 38) and plain
 // type 2 (zones at 34/36 only). A zone missing from 46/48 is taken from 34/36.
 PacketHeader packet_header_read(const unsigned char* bytes);
 

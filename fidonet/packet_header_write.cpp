@@ -16,7 +16,7 @@ std::array<unsigned char, packet_header_size> packet_header_write(const PacketHe
     put16(&b[14], h.second);
     put16(&b[16], 0);  // baud
     put16(&b[18], 2);  // packet type
-    put16(&b[20], h.orig_point != 0 ? 0xffff : h.orig_net);
+    put16(&b[20], h.orig_net);
     put16(&b[22], h.dest_net);
     b[24] = packet_product_code;
     b[25] = packet_version_major;

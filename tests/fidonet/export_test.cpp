@@ -250,7 +250,7 @@ TEST_F(ExportTest, APointSendsItsEchomailToItsBossAsAPoint)
     const std::string packet = out("00fa000a.OUT");
     const auto* u = reinterpret_cast<const unsigned char*>(packet.data());
     EXPECT_EQ(get16(u + 0), 10);
-    EXPECT_EQ(get16(u + 20), 0xffff) << "a point's origin net";
+    EXPECT_EQ(get16(u + 20), 250) << "a point's origin net";
     EXPECT_EQ(get16(u + 38), 250) << "AuxNet";
     EXPECT_EQ(get16(u + 50), 1) << "origin point";
     const auto messages = read_packet(packet);

@@ -139,7 +139,7 @@ TEST_F(FidonetTest, NetmailForPointsByTheirTopt)
 
 TEST_F(FidonetTest, HeadersOfEveryLayoutAreRead)
 {
-    // 2+ from a point: origin net -1, the net in AuxNet.
+    // 2+ from a point: its net in AuxNet too; and as other programs write it, net -1.
     PacketHeader point;
     point.orig_zone = 2;
     point.orig_net = 250;
@@ -149,8 +149,10 @@ TEST_F(FidonetTest, HeadersOfEveryLayoutAreRead)
     point.dest_net = 250;
     point.dest_node = 1;
     point.password = "PASSWORD";
-    const auto plus = packet_header_write(point);
-    EXPECT_EQ(get16(plus.data() + 20), 0xffff);
+    auto plus = packet_header_write(point);
+    EXPECT_EQ(get16(plus.data() + 20), 250);
+    EXPECT_EQ(get16(plus.data() + 38), 250);
+    put16(plus.data() + 20, 0xffff);
     const PacketHeader a = packet_header_read(plus.data());
     EXPECT_TRUE(a.type2plus);
     EXPECT_EQ(a.orig_net, 250);
