@@ -60,8 +60,9 @@ bool export_message(ExportRun& run, size_t position, File& kdata, File& ktext, u
 
 // Where a message goes: the packet's destination, with its origin and password, and for
 // echomail the area tag (upper case). Netmail is routed to its net's host (Host Rt) or,
-// with UPLINK lines, to the uplink when its node has no packet of its own; its header keeps
-// the final destination. Echomail goes to the area's uplink, or as the design of the board
+// with UPLINK lines, to the uplink when its node has no packet of its own (crash, hold,
+// file attaches and requests, and mail for a point of ours go to the node itself); its
+// header keeps the final destination. Echomail goes to the area's uplink, or as the design of the board
 // has it without one (the area's address, else the header's), and its header says so.
 Destination export_route(MsgHeader& header, const AreaRecord& area, std::string& tag);
 // The SEEN-BY and PATH lines of echomail entered here into an echo and sent to to: the

@@ -127,8 +127,10 @@ Destination export_route(MsgHeader& h, const AreaRecord& area, std::string& tag)
         to.node = 0;
         to.point = 0;
     } else if (const Uplink* uplink = zone_uplink(to.zone);
-               uplink && to.flavour == 'O' && !our_point(to) && !has_own_packet(to)) {
-        // Crash and hold mail are for the node itself; normal mail takes the uplink's way.
+               uplink && to.flavour == 'O' && !(h.attr & (attr_file | attr_freq | attr_update_rq)) &&
+               !our_point(to) && !has_own_packet(to)) {
+        // Crash and hold mail, and files sent or asked for, are for the node itself; the
+        // rest takes the uplink's way.
         set_address(to, uplink->address);
     }
     set_origin(to);

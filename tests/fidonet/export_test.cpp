@@ -193,7 +193,7 @@ TEST_F(ExportTest, MailForAPointGoesIntoItsNodesPointDirectory)
 TEST_F(ExportTest, WithAnUplinkEchomailAndUnknownNodesGoThroughIt)
 {
     config.uplinks = {Uplink{NodeAddress{2, 250, 5, 0, "fidonet"}, "Secret"}};
-    Local unknown, known, crash, point, to_uplink;
+    Local unknown, known, crash, point, to_uplink, request;
     unknown.node = 7;
     known.node = 8;
     crash.node = 9;
@@ -201,7 +201,10 @@ TEST_F(ExportTest, WithAnUplinkEchomailAndUnknownNodesGoThroughIt)
     point.node = 1;
     point.point = 3;
     to_uplink.node = 5;
-    write_area(dir, 1, {unknown, known, crash, point, to_uplink});
+    request.node = 11;
+    request.attr |= attr_freq;
+    request.subject = "FILES";
+    write_area(dir, 1, {unknown, known, crash, point, to_uplink, request});
     dir.write("out/00fa0008.HUT", test_packet_header(2, 250, 8));  // node 8 has a packet of its own
     Local e;
     e.attr2 = attr2_echo;
@@ -228,6 +231,8 @@ TEST_F(ExportTest, WithAnUplinkEchomailAndUnknownNodesGoThroughIt)
     EXPECT_EQ(read_packet(out("00fa0008.OUT")).size(), 1u) << "a node with a packet gets its own";
     EXPECT_EQ(read_packet(out("00fa0009.CUT")).size(), 1u) << "crash mail goes to the node itself";
     EXPECT_EQ(read_packet(out("00fa0001.pnt/00000003.OUT")).size(), 1u) << "so does a point of ours";
+    EXPECT_EQ(read_packet(out("00fa000b.OUT")).size(), 1u) << "and a file request, which asks the node itself";
+    EXPECT_EQ(out("00fa000b.REQ"), "FILES\r\n");
     const std::string direct = out("00fa0009.CUT");
     EXPECT_EQ(std::string(direct.data() + 26, 8), std::string(8, '\0')) << "no password for other nodes";
 }
