@@ -62,8 +62,9 @@ bool export_message(ExportRun& run, size_t position, File& kdata, File& ktext, u
 // echomail the area tag (upper case). Netmail is routed to its net's host (Host Rt) or,
 // with UPLINK lines, to the uplink when its node has no packet of its own (crash, hold,
 // file attaches and requests, and mail for a point of ours go to the node itself); its
-// header keeps the final destination. Echomail goes to the area's uplink, or as the design of the board
-// has it without one (the area's address, else the header's), and its header says so.
+// header keeps the final destination. Echomail goes to the area's uplink, or without
+// UPLINK lines to the area's address (for the board's own tosser), else the header's; its
+// header says where it went.
 Destination export_route(MsgHeader& header, const AreaRecord& area, std::string& tag);
 // The SEEN-BY and PATH lines of echomail entered here into an echo and sent to to: the
 // board's address and the uplink's in SEEN-BY, the board's in PATH (a point is seen as
