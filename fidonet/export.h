@@ -30,7 +30,7 @@ struct OutboundPacket {
     std::string busy_flag;  // our flag, removed when the packet is closed
     Destination to;
     int64_t write_at = 0;   // the terminator's position: the next message goes there
-    bool created = false;   // the last open made the packet
+    bool created = false;   // the last open made the packet, until the export has said so
     ~OutboundPacket();
     void close();
     bool is_open() const { return file.is_open(); }

@@ -80,7 +80,13 @@ public:
     Background(const Background&) = delete;
     Background& operator=(const Background&) = delete;
     bool started() const { return pid_ > 0; }
-    bool running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+    // False once the program has ended (it is reaped then).
+    bool running()
+    {
+        if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) != 0)
+            pid_ = -1;
+        return pid_ > 0;
+    }
     void stop()
     {
         if (pid_ > 0) {
@@ -137,7 +143,8 @@ inline std::unique_ptr<Background> binkd_server(BinkdSystem& system)
             std::vector<std::string>{"/usr/sbin/binkd", "-s", system.conf()}, system.root + "/binkd.out");
         if (!server->started())
             return nullptr;
-        if (wait_until([&] { return file_text(system.log()).find("servmgr listen") != std::string::npos; }, 30))
+        const auto listening = [&] { return file_text(system.log()).find("servmgr listen") != std::string::npos; };
+        if (wait_until([&] { return listening() || !server->running(); }, 30) && listening())
             return server;
     }
     return nullptr;
