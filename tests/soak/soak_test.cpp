@@ -66,7 +66,6 @@ void write_packets(const TempDir& dir)
     ph.year = 2026;
     ph.month = 11;
     ph.day = 24;
-    ph.domain = "fidonet";
     const auto header = packet_header_write(ph);
     for (int p = 0; p < packets; ++p) {
         std::string bytes(header.begin(), header.end());
