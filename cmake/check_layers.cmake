@@ -7,7 +7,7 @@
 # Beside them: nodelist/userindex (the user-list index, shared with ulmake) sees platform
 # only and is seen from nodelist up; install sees ui and platform; uucode sees nothing
 # but the standard library.
-set(chain platform ui core base nodelist reader writer fidonet maint app)
+set(chain platform ui core base mend nodelist reader writer fidonet maint app)
 
 function(layer_of path out)
   if(path MATCHES "^core/app/")
@@ -46,7 +46,7 @@ function(allowed from to out)
   set(${out} ${ok} PARENT_SCOPE)
 endfunction()
 
-set(folders platform ui core base nodelist reader writer fidonet maint install uucode)
+set(folders platform ui core base mend nodelist reader writer fidonet maint install uucode)
 set(problems "")
 foreach(folder ${folders})
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
