@@ -98,8 +98,8 @@ bench:
 	cmake --build $(BENCHDIR) -j $(JOBS)
 	bench/run $(BENCHDIR)
 
-PROGRAMS := penmark ulmake b7e b7d pmcheck
-MANPAGES := penmark penmark-install ulmake b7e b7d pmcheck
+PROGRAMS := penmark ulmake b7e b7d pmcheck pmmend
+MANPAGES := penmark penmark-install ulmake b7e b7d pmcheck pmmend
 DATADIR  := $(DESTDIR)$(PREFIX)/share/penmark
 DOCDIR   := $(DESTDIR)$(PREFIX)/share/doc/penmark
 MANDIR   := $(DESTDIR)$(PREFIX)/share/man/man1
