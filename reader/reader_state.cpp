@@ -27,6 +27,8 @@ std::string& orig_domain = lasting<std::string>();
 std::string& crypt_key = lasting<std::string>();
 bool was_encrypted = false;
 
+ReplyTreeView& reply_tree_view = lasting<ReplyTreeView>();
+
 bool show_kludges = false;
 bool slow_output = false;
 const CharsetId* header_charset = nullptr;

@@ -54,6 +54,19 @@ extern bool no_wrap_at_save;
 struct CharsetId;
 extern const CharsetId* header_charset;
 
+// The message list's reply tree while Tab has it on: the area it was built for and that
+// area's size then, the order the reader's next and previous keys follow, each message's
+// place in that order (by number), and the branches the user closed.
+struct ReplyTreeView {
+    bool on = false;
+    uint16_t area = 0;
+    uint32_t count = 0;
+    std::vector<uint16_t> order;
+    std::vector<uint32_t> position;
+    std::vector<bool> closed;
+};
+extern ReplyTreeView& reply_tree_view;
+
 // The state of one reader_run call.
 struct ReaderRun {
     bool personal_only = false;   // only messages to the user; no area changes, no last-read updates
