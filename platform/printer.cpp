@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include "platform/command_words.h"
 #include "platform/env_get.h"
 #include "platform/spawn_child.h"
 
@@ -8,7 +9,6 @@
 #include <cstring>
 #include <optional>
 #include <fcntl.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -19,16 +19,6 @@ std::string printer_setting()
 {
     std::optional<std::string> value = env_get("PENMPRN");
     return value && !value->empty() ? *value : std::string("lpr");
-}
-
-std::vector<std::string> split_words(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    std::string word;
-    while (in >> word && words.size() < 25)
-        words.push_back(word);
-    return words;
 }
 
 // A target with a "/" that exists and is not a program to run is a file or a device.
@@ -69,7 +59,7 @@ bool printer_ready()
     std::string target = printer_setting();
     if (is_file_target(target))
         return ::access(target.c_str(), W_OK) == 0;
-    std::vector<std::string> words = split_words(target);
+    std::vector<std::string> words = command_words(target);
     return !words.empty() && program_on_path(words[0]);
 }
 
@@ -82,7 +72,7 @@ bool PrinterJob::open()
         fd_ = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
         return fd_ >= 0;
     }
-    std::vector<std::string> words = split_words(target);
+    std::vector<std::string> words = command_words(target);
     if (words.empty() || !program_on_path(words[0]))
         return false;
 
