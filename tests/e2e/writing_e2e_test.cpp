@@ -53,23 +53,30 @@ TEST_P(WritingE2e, EscThatClosesHelpStaysInTheMainMenuAndTheReader)
     TmuxSession t("sh " + dir.file("run.sh"), size.cols, size.rows);
     ASSERT_TRUE(t.wait_for(" Main Menu ")) << t.capture_text();
 
+    // Help is asked for once the program has run a while (help at start-up is another
+    // matter): in the reader, on its second message.
+    t.send_keys("r");
+    ASSERT_TRUE(t.wait_for("| #1 of 2 in Area #1")) << t.capture_text();
+    t.send_keys("Right");
+    ASSERT_TRUE(t.wait_for("| #2 of 2 in Area #1")) << t.capture_text();
+    t.send_keys("F1");
+    ASSERT_TRUE(t.wait_for("next and previous message")) << t.capture_text();
+    t.send_keys("Escape");
+    ASSERT_TRUE(t.wait_gone(" DON'T PANIC! ")) << t.capture_text();
+    // Still in the reader: the next key goes back to the first message.
+    t.send_keys("Left");
+    ASSERT_TRUE(t.wait_for("| #1 of 2 in Area #1")) << t.capture_text();
+    t.send_keys("q");
+    ASSERT_TRUE(t.wait_for(" Main Menu ")) << t.capture_text();
+
     t.send_keys("F1");
     ASSERT_TRUE(t.wait_for("The main menu: pick what to do")) << t.capture_text();
     t.send_keys("Escape");
     ASSERT_TRUE(t.wait_gone(" DON'T PANIC! ")) << t.capture_text();
     // Had the ESC gone on, the program would have ended and the R would reach nothing.
     t.send_keys("r");
-    ASSERT_TRUE(t.wait_for("| #1 of 2 in Area #1")) << t.capture_text();
-
-    t.send_keys("F1");
-    ASSERT_TRUE(t.wait_for("next and previous message")) << t.capture_text();
-    t.send_keys("Escape");
-    ASSERT_TRUE(t.wait_gone(" DON'T PANIC! ")) << t.capture_text();
-    // Still in the reader: the next key moves on to the second message.
-    t.send_keys("Right");
-    ASSERT_TRUE(t.wait_for("| #2 of 2 in Area #1")) << t.capture_text();
+    ASSERT_TRUE(t.wait_for(" of 2 in Area #1")) << t.capture_text();
     EXPECT_FALSE(t.ended());
-
     t.send_keys("q");
     ASSERT_TRUE(t.wait_for(" Main Menu "));
     t.send_keys("Escape");
