@@ -19,6 +19,34 @@
 
 namespace {
 
+// A full disk: while it lasts no file may grow past the size given to at().
+class DiskFull {
+public:
+    DiskFull()
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~DiskFull()
+    {
+        lift();
+        std::signal(SIGXFSZ, handler_);
+    }
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+    void at(size_t bytes)
+    {
+        rlimit full = before_;
+        full.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    void lift() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = nullptr;
+};
+
 class Compose : public ComposeTest {
 protected:
     void SetUp() override
@@ -259,23 +287,17 @@ TEST_F(Compose, AWriteThatFailsPartWayLeavesNoHeader)
     const std::string kdata = dir.read("KDATA.001");
     const size_t ktext_size = dir.read("KTEXT.001").size();
     set_editor_lines(std::string(5000, 'w') + "\n");
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    DiskFull disk;
     post({[&] {
               // The disk fills up: no file may grow past a little more than KTEXT is now.
-              rlimit full = before;
-              full.rlim_cur = ktext_size + 100;
-              setrlimit(RLIMIT_FSIZE, &full);
+              disk.at(ktext_size + 100);
               screen.keys({'S'});
           },
           [&] {
-              setrlimit(RLIMIT_FSIZE, &before);
+              disk.lift();
               EXPECT_TRUE(screen_shows("Write error--not saved, text kept in MSGKEEP.000"));
               screen.keys({' '});
           }});
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, old_handler);
     EXPECT_EQ(dir.read("KDATA.001"), kdata) << "no header points at the partial text";
     EXPECT_TRUE(dir.read("MSGKEEP.000") == std::string(5000, 'w') + "\n")
         << "the editor's text (the re-wrap could not write MSGTMP.BAK either and left it alone)";
@@ -458,9 +480,7 @@ TEST_F(Compose, ACarbonThatCannotBeWrittenLeavesTheMessageStoredAndWholeRecords)
     // KDATA larger than KTEXT, so that the disk fills up in KDATA.
     store(1, std::vector<TestMsg>(10, TestMsg{"x\r"}));
     const size_t kdata_size = dir.read("KDATA.001").size();
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    DiskFull disk;
     auto carbon = [&](const char* name) {
         return [this, name] {
             screen.type(name);
@@ -470,18 +490,14 @@ TEST_F(Compose, ACarbonThatCannotBeWrittenLeavesTheMessageStoredAndWholeRecords)
     post({press('C'), carbon("Bob Carbon"), press('C'), carbon("Ann Other"),
           [&] {
               // Room for the message's header, the first carbon's and part of the second's.
-              rlimit full = before;
-              full.rlim_cur = kdata_size + 2 * msg_header_size + 110;
-              setrlimit(RLIMIT_FSIZE, &full);
+              disk.at(kdata_size + 2 * msg_header_size + 110);
               screen.keys({'S'});
           },
           [&] {
-              setrlimit(RLIMIT_FSIZE, &before);
+              disk.lift();
               EXPECT_TRUE(screen_shows("Write error--message saved, 1 of 2 carbon copies not saved"));
               screen.keys({' '});
           }});
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, old_handler);
     EXPECT_EQ(dir.read("KDATA.001").size(), kdata_size + 2 * msg_header_size) << "no torn record at the end";
     EXPECT_EQ(msg_count, 12);
     EXPECT_EQ(field_string(on_disk(1, 12).to), "Bob Carbon");
