@@ -5,6 +5,7 @@
 // forwarded into another echo goes out with the next DOMAIL 4 export.
 #include "support/board.h"
 #include "support/packet_builder.h"
+#include "support/penmark_board.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
