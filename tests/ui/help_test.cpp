@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "support/headless_screen.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 #include "ui/help.h"
 #include "ui/help_state.h"
 #include "ui/key_codes.h"
@@ -148,8 +149,7 @@ TEST_F(HelpTest, StartReturnsOnceTheLoaderHasReported)
     EXPECT_EQ(ui_state.help_key, key_f1);
     EXPECT_EQ(ui_state.help_callback, help_show);
     EXPECT_TRUE(help_state().loading || help_state().loaded);
-    while (!help_state().loaded)
-        clock_sleep_ms(0);
+    EXPECT_TRUE(wait_until([] { return help_state().loaded.load(); }));
 }
 
 TEST_F(HelpTest, TheLoaderReportsOnceBeforeIndexing)
