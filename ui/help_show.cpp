@@ -1,5 +1,4 @@
 #include "platform/file.h"
-#include "platform/input.h"
 #include "platform/screen.h"
 #include "ui/help.h"
 #include "ui/help_state.h"
@@ -23,8 +22,8 @@ void help_show()
         status_wait_any();
         return;
     }
-    if (h.topic_pending)
-        help_select_topic(h.pending_key);
+    if (!h.topic_available && h.pending[0])
+        help_select_topic(h.x, h.y, h.pending);
     if (!h.topic_available) {
         status_box_titled(" Sorry ", " No help available here ");
         status_wait_any();
@@ -68,11 +67,7 @@ void help_show()
             }
             if (lines_left <= 0) {
                 win_puts(" << Continue >>");
-                // The key that closes help goes on to the screen beneath, except ESC:
-                // that one only closes help (it would leave the screen, or the program).
                 mouse_wait(1, w);
-                if (input_key_peek() == key_esc)
-                    input_key_take();
                 break;
             }
             win_puts(" << More >>");
