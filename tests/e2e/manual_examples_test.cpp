@@ -104,7 +104,7 @@ TEST(ManualExamples, TheConsoleBlockAndTheCronLineOfOneFile)
                                      std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
 
     // The command of the crontab line, after its five time fields, as cron runs it.
-    const std::string cron = example("* * * *", board);
+    const std::string cron = example("PENMARK.CFG TOSS", board);
     size_t at = 0;
     for (int field = 0; field < 5; ++field)
         at = cron.find(' ', at) + 1;
