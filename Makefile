@@ -15,7 +15,8 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages, by what needs them: building and running, the tests, the benchmarks.
 BUILD_PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev
-TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux crashmail sharutils lhasa liblhasa-dev zip unzip binkd clang
+TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux crashmail sharutils lhasa liblhasa-dev zip unzip binkd clang \
+                  slrn suck
 BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev valgrind
 
 RELEASE := build/release
@@ -94,8 +95,8 @@ bench:
 	cmake --build $(BENCHDIR) -j $(JOBS)
 	bench/run $(BENCHDIR)
 
-PROGRAMS := penmark ulmake b7e b7d pmcheck
-MANPAGES := penmark penmark-install ulmake b7e b7d pmcheck
+PROGRAMS := penmark ulmake b7e b7d pmcheck pmnntp
+MANPAGES := penmark penmark-install ulmake b7e b7d pmcheck pmnntp
 DATADIR  := $(DESTDIR)$(PREFIX)/share/penmark
 DOCDIR   := $(DESTDIR)$(PREFIX)/share/doc/penmark
 MANDIR   := $(DESTDIR)$(PREFIX)/share/man/man1

@@ -6,7 +6,7 @@
 #   platform  ui  core  base  nodelist  reader  writer  fidonet  maint  core/app
 # Beside them: nodelist/userindex (the user-list index, shared with ulmake) sees platform
 # only and is seen from nodelist up; install sees ui and platform; uucode sees nothing
-# but the standard library.
+# but the standard library; nntp (the news server) sees writer and everything below it.
 set(chain platform ui core base nodelist reader writer fidonet maint app)
 
 function(layer_of path out)
@@ -31,6 +31,11 @@ function(allowed from to out)
     if(to STREQUAL "platform")
       set(ok TRUE)
     endif()
+  elseif(from STREQUAL "nntp")
+    list(FIND chain writer writer_level)
+    if((to_level GREATER_EQUAL 0 AND to_level LESS_EQUAL writer_level) OR to STREQUAL "userindex")
+      set(ok TRUE)
+    endif()
   elseif(from STREQUAL "install")
     if(to STREQUAL "platform" OR to STREQUAL "ui")
       set(ok TRUE)
@@ -46,7 +51,7 @@ function(allowed from to out)
   set(${out} ${ok} PARENT_SCOPE)
 endfunction()
 
-set(folders platform ui core base nodelist reader writer fidonet maint install uucode)
+set(folders platform ui core base nodelist reader writer fidonet maint install uucode nntp)
 set(problems "")
 foreach(folder ${folders})
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
