@@ -46,6 +46,7 @@ struct Answered {
     MsgHeader header;
     std::string text;
     NetAddress origin;
+    std::string from;  // its sender, in UTF-8
     std::string msgid;
     const CharsetId* charset = nullptr;
 };
@@ -64,6 +65,8 @@ Answered find_answered(const std::string& references)
     a.origin = message_origin(*g, a.header, a.text);
     a.msgid = kludge_value(a.text, "MSGID:", 79);
     a.charset = &stored_text_charset(a.text);
+    if (!charset_to_utf8(field_string(a.header.from), *a.charset, a.from))
+        a.from = utf8_sanitise(field_string(a.header.from));
     return a;
 }
 
@@ -169,7 +172,7 @@ PostOutcome post_store(const NntpGroup& group, const PostRequest& request)
     const CharsetId& set = outgoing_set(answered, request.text, text);
     std::string to = request.to;
     if (to.empty())
-        to = answered.found ? field_string(answered.header.from) : std::string("All");
+        to = answered.found ? answered.from : std::string("All");
     fill_header(group, answered, field_in(set, to, 35), field_in(set, request.subject, 59));
 
     reply_msgid = answered.msgid;

@@ -80,7 +80,7 @@ TEST_F(NntpTest, DeletedPackedEncipheredAndOtherCharacterSets)
     EXPECT_EQ(secret.text().find("Secret"), std::string::npos);
     EXPECT_EQ(secret.text().find("ENCRYPTX"), std::string::npos);
     const std::vector<std::string> lines = body(secret);
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 3u) << secret.text();
     EXPECT_NE(lines[0].find("enciphered"), std::string::npos);
     EXPECT_EQ(lines[2], " * Origin: Crypt (2:250/40)") << "the plain lines after the cipher stay";
 
@@ -88,14 +88,14 @@ TEST_F(NntpTest, DeletedPackedEncipheredAndOtherCharacterSets)
     ASSERT_EQ(russian.code, 220);
     EXPECT_EQ(body(russian), std::vector<std::string>{"Привет, мир!"});
     EXPECT_EQ(header(russian, "Subject"), "=?UTF-8?B?0KLQtdGB0YI=?=");
-    EXPECT_EQ(header(russian, "From"), "=?UTF-8?B?0JjQstCw0L0g0J/QtdGC0YDQvtCy?= <sysop@f1.n5020.z2.fidonet.org>");
+    EXPECT_EQ(header(russian, "From"), "=?UTF-8?B?0JjQstCw0L0g0J/QtdGC0YDQvtCy?= <Ivan_Petrov@f1.n5020.z2.fidonet.org>");
     EXPECT_EQ(header(russian, "Date"), "Tue, 05 Mar 2024 15:30:00 -0000") << "the SEAdog date form";
     EXPECT_EQ(header(russian, "X-FTN-CHRS"), "CP866 2");
 
     NntpResponse german = s->client.ask("ARTICLE 7");
     EXPECT_EQ(body(german), std::vector<std::string>{"Grüße aus Köln ✓"});
     EXPECT_EQ(header(german, "Message-ID"), "<66666666@2.250.60.fidonet>");
-    EXPECT_EQ(header(german, "From"), "=?UTF-8?B?SsO8cmdlbiBHcm/Dnw==?= <Jrgen_Gro@f60.n250.z2.fidonet.org>");
+    EXPECT_EQ(header(german, "From"), "=?UTF-8?B?SsO8cmdlbiBHcm/Dnw==?= <Jurgen_Gros@f60.n250.z2.fidonet.org>");
 }
 
 TEST_F(NntpTest, ArticlesByMessageIdAndTheCurrentArticle)

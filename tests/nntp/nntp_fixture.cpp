@@ -2,6 +2,7 @@
 
 #include "base/base_append_message.h"
 #include "base/encrypt_text.h"
+#include "base/tmsg_access.h"
 #include "base/tpack_text.h"
 #include "core/area_record.h"
 #include "core/charset_ids.h"
@@ -35,7 +36,6 @@ MsgHeader header_of(const TestMessage& m)
     h.orig_point = m.orig_point;
     h.attr = m.attr;
     h.attr2 = m.attr2;
-    h.reply_to = m.reply_to;
     h.written_year = 35;
     h.written_month = 3;
     h.written_day = 5;
@@ -54,7 +54,7 @@ std::string enciphered_text()
 {
     std::string secret = "Secret plans for the next meeting.\r";
     encrypt_text("demo", secret);
-    return "\x01MSGID: 2:250/40 44444444\r\x01ENCRYPTX\r" + secret + "\x01ENDCRYPTX\r--- Test\r * Origin: Crypt (2:250/40)\r";
+    return "\x01MSGID: 2:250/40 44444444\r\x01" "ENCRYPTX\r" + secret + "\x01" "ENDCRYPTX\r--- Test\r * Origin: Crypt (2:250/40)\r";
 }
 
 }  // namespace
@@ -94,7 +94,6 @@ std::vector<TestMessage> echo_messages()
     m[6].subject = "Grüße";
     m[6].text = "\x01MSGID: 2:250/60@fidonet 66666666\r\x01" "CHRS: UTF-8 4\rGrüße aus Köln ✓\r";
     m[7].subject = "Linked";
-    m[7].reply_to = 1;
     m[7].text = "Linked reply without ids.\r";
     return m;
 }
@@ -162,6 +161,8 @@ void NntpTest::make_board(bool netmail)
     to_other.text = "\x01MSGID: 2:250/10 aaaa0002\rOther words.\r";
     write_area(dir, net_area, {to_me, to_other});
     write_area(dir, echo_area, echo_messages());
+    // Appends clear the reply links; the board's own programs set them afterwards.
+    ASSERT_EQ(tmsg_update_header(echo_area, 8, [](MsgHeader& h) { h.reply_to = 1; }), 0);
     TestMessage local;
     local.subject = "Local talk";
     local.attr = attr_local;

@@ -27,7 +27,6 @@ struct TestMessage {
     uint16_t orig_zone = 2, orig_net = 250, orig_node = 10, orig_point = 0;
     uint16_t attr = 0;
     uint16_t attr2 = 0;
-    uint16_t reply_to = 0;
     std::string text = "Hello there.\r";
     bool pack = false;
 };

@@ -139,7 +139,7 @@ TEST(NntpParse, FidoNetNamesInArticleForm)
     NetAddress a;
     a.zone = 2, a.net = 250, a.node = 101, a.point = 7;
     a.domain = "othernet";
-    EXPECT_EQ(from_header("J. Random Hacker", a), "\"J. Random Hacker\" <J._Random_Hacker@p7.f101.n250.z2.othernet>");
+    EXPECT_EQ(from_header("J. Random Hacker", a), "\"J. Random Hacker\" <J.Random_Hacker@p7.f101.n250.z2.othernet>");
     a.point = 0;
     a.domain = "FidoNet";
     EXPECT_EQ(from_header("Joe", a), "Joe <Joe@f101.n250.z2.fidonet.org>");

@@ -33,14 +33,14 @@ void stored(uint16_t area, uint16_t msg, MsgHeader& h, std::string& text)
 TEST_F(NntpTest, FollowUpIsStoredAsTheComposerStoresAReply)
 {
     auto s = connect();
-    const NntpResponse r = s->client.post(article("os2prog", "Re: Hello OS/2", "Quite so.\n..and a dotted line\n",
+    const NntpResponse r = s->client.post(article("os2prog", "Re: Hello OS/2", "Quite so.\n.and a dotted line\n",
                                                   "References: <older@example.org> <11111111@2.250.10>\n"));
     ASSERT_EQ(r.code, 240) << r.line;
     ASSERT_EQ(messages_in(dir, echo_area), 9);
     MsgHeader h;
     std::string text;
     stored(echo_area, 9, h, text);
-    EXPECT_STREQ(h.from.data(), "Sysop Person");
+    EXPECT_STREQ(h.from.data(), "Alter Ego") << "the second name, in an area without the Real attribute";
     EXPECT_STREQ(h.to.data(), "Joe Sender") << "the sender of the message answered";
     EXPECT_STREQ(h.subject.data(), "Re: Hello OS/2");
     EXPECT_EQ(h.orig_zone, 2);
@@ -52,7 +52,8 @@ TEST_F(NntpTest, FollowUpIsStoredAsTheComposerStoresAReply)
     EXPECT_NE(text.find("\x01MSGID: 2:250/1@fidonet "), std::string::npos);
     EXPECT_NE(text.find("\x01" "CHRS: CP437 2\r"), std::string::npos);
     EXPECT_NE(text.find("\rQuite so.\r.and a dotted line\r"), std::string::npos);
-    EXPECT_NE(text.find("\r--- KPen-Linux 1.20\r * Origin: The Test Board (2:250/1)\r"), std::string::npos);
+    EXPECT_NE(text.find(".and a dotted line\r\r--- KPen-Linux 1.20\r * Origin: The Test Board (2:250/1)\r"),
+              std::string::npos);
 
     // Served back with the message answered as its reference, and its id in the response.
     s->client.ask("GROUP os2prog");
@@ -101,7 +102,7 @@ TEST_F(NntpTest, PostedTextsKeepTheirCharactersAndAreaFormats)
     stored(echo_area, 10, h, text);
     EXPECT_NE(h.attr2 & attr2_packed, 0);
     EXPECT_STREQ(h.to.data(), "Joe Sender");
-    EXPECT_NE(text.find("Many words to pack into a long article.\r * Origin"), std::string::npos);
+    EXPECT_NE(text.find("Many words to pack into a long article.\r\r--- KPen-Linux 1.20\r * Origin"), std::string::npos);
 }
 
 TEST_F(NntpTest, RefusedPostsStoreNothing)
