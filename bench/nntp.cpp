@@ -18,6 +18,7 @@
 #include "platform/socket.h"
 #include "ui/ui_state.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <random>
@@ -126,13 +127,11 @@ private:
         size_t lines = 0;
         char chunk[65536];
         for (;;) {
-            const size_t from = buffer_.size() > 4 ? buffer_.size() - 4 : 0;
             const int64_t n = client_.read_some(chunk, sizeof chunk, 60000);
             if (n <= 0)
                 return lines;
+            lines += static_cast<size_t>(std::count(chunk, chunk + n, '\n'));
             buffer_.append(chunk, static_cast<size_t>(n));
-            for (size_t at = buffer_.find('\n', from); at != std::string::npos; at = buffer_.find('\n', at + 1))
-                ++lines;
             const bool ended = block ? buffer_.size() >= 5 && buffer_.compare(buffer_.size() - 5, 5, "\r\n.\r\n") == 0
                                      : buffer_.back() == '\n';
             if (ended) {

@@ -103,17 +103,16 @@ bool starts_with(std::string_view line, std::string_view prefix)
 // the last origin line are left out, every other line ends in CR LF.
 void split_body(std::string_view text, ArticleFacts& out)
 {
-    size_t last_origin = std::string_view::npos;
-    for (size_t at = text.find(" * Origin:"); at != std::string_view::npos; at = text.find(" * Origin:", at + 1))
-        if (marker_line_at(text, at))
-            last_origin = at;
+    size_t last_origin = text.rfind("\r * Origin:");
+    if (last_origin == std::string_view::npos && text.substr(0, 10) == " * Origin:")
+        last_origin = 0;
     out.body.reserve(text.size() + text.size() / 16);
     std::string pending_blank;  // empty lines wait until a line follows them
     size_t i = 0;
     while (i < text.size()) {
-        size_t end = text.find_first_of("\r\n", i);
-        if (end == std::string_view::npos)
-            end = text.size();
+        size_t end = i;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
         const std::string_view line = text.substr(i, end - i);
         const size_t at = i;
         i = end;
@@ -154,6 +153,9 @@ void article_facts(const NntpGroup& group, const MsgHeader& header, std::string 
     const CharsetId& set = stored_text_charset(text);
     const bool keep_8d = charset_keeps_8d(set);
     auto to_utf8 = [&set, keep_8d](std::string bytes) {
+        // ASCII reads the same in every set the board knows.
+        if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return bytes;
         if (!keep_8d)
             bytes.erase(std::remove(bytes.begin(), bytes.end(), '\x8d'), bytes.end());
         std::string utf8;

@@ -48,6 +48,7 @@ void make_demo(const TempDir& dir)
 TEST(NntpE2e, SlrnReadsAThreadAndPostsAFollowUpThatPenmarkShows)
 {
     ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/slrn")) << "slrn is missing (make deps installs it)";
     TempDir dir;
     make_demo(dir);
     NntpServer server(dir);
@@ -122,8 +123,11 @@ TEST(NntpE2e, SuckPullsEveryArticleOfTheDemoBoard)
     std::filesystem::create_directories(dir.file("suck/msgs"));
     std::filesystem::create_directories(dir.file("suck/tmp"));
     dir.write("suck/sucknewsrc", newsrc);
-    const ProgramRun run = run_program("suck", {"127.0.0.1", "-N", std::to_string(server.port), "-dd", dir.file("suck"),
-                                                "-dm", dir.file("suck/msgs"), "-dt", dir.file("suck/tmp"), "-m", "-c"},
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/suck")) << "suck is missing (make deps installs it)";
+    const ProgramRun run = run_program("/usr/bin/timeout",
+                                       {"120", "/usr/bin/suck", "127.0.0.1", "-N", std::to_string(server.port), "-dd",
+                                        dir.file("suck"), "-dm", dir.file("suck/msgs"), "-dt", dir.file("suck/tmp"),
+                                        "-m", "-c"},
                                        dir.file("suck"));
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     std::set<std::string> ids;
