@@ -131,7 +131,7 @@ int pmnntp_main(int argc, char** argv)
     config_load(file_name, app_name);
     std::fputs("\n", stdout);
     if (config.aliases.empty() || config.user_number == 0) {
-        std::fprintf(stderr, "pmnntp: name and/or user # missing in config file %s\n", file_name.c_str());
+        std::fprintf(stderr, "pmnntp: name and/or user # missing in %s\n", config_source_text().c_str());
         return 1;
     }
     if (!config.addresses.empty()) {

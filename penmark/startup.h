@@ -4,6 +4,11 @@
 #include <functional>
 #include <string>
 
+// --help (or -h) as the first argument prints the usage (status 0); any other argument
+// starting with "-" is refused with the usage on standard error (status 1). -1 when the
+// arguments are the configuration file and application names.
+int startup_options(int argc, char** argv);
+
 // Connects the lower layers' hooks to the layers above them (the configuration reader to
 // the message base and the nodelist, the reader to the writer's commands and the
 // maintenance tools, start-up to the mail import and export). Runs before the

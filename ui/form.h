@@ -51,8 +51,8 @@ void form_pad_fields(Window* window);
 void form_show_fields(Window* window);
 void form_show_field(const FormField& field, Window* window);
 // Runs the form and returns its exit key: 27, 196, 10, 132, 188 .. 195, 201, 209,
-// 232 .. 241, 245, 246 or 247.
-int form_run(Window* window);
+// 232 .. 241, 245, 246 or 247. The cursor starts in the first field, or in start.
+int form_run(Window* window, FormField* start = nullptr);
 // Runs the form again and again until it ends with F10 (accepted) or ESC (left); returns
 // that key. The other exit keys only move between the fields.
 int form_run_to_end(Window* window);

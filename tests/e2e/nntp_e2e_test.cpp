@@ -207,3 +207,51 @@ TEST(NntpE2e, TwoClientsPostWhilePenmarkTossesAndPmcheckFindsTheBaseClean)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NntpE2e, CommandLineAndStartUpFailures)
+{
+    TempDir dir;
+    const std::string pmnntp = PM_BIN_DIR "/pmnntp";
+    const std::vector<std::pair<std::string, std::string>> env = {{"PENMCFG", ""}, {"PENMAPP", ""}, {"KPATH", ""}};
+    ProgramRun run = run_program(pmnntp, {"--help"}, dir.path(), env);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("usage: pmnntp [--listen HOST:PORT]"), std::string::npos);
+    run = run_program(pmnntp, {"--version"}, dir.path(), env);
+    EXPECT_EQ(run.out, "pmnntp (Penmark) 1.20\n");
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--listen", "nowhere"},
+                                                std::vector<std::string>{"--frobnicate"},
+                                                std::vector<std::string>{"--max-clients", "0"},
+                                                std::vector<std::string>{"a", "b", "c"}}) {
+        run = run_program(pmnntp, bad, dir.path(), env);
+        EXPECT_EQ(run.status, 2) << bad[0];
+        EXPECT_NE(run.err.find("usage: pmnntp"), std::string::npos) << run.err;
+    }
+    run = run_program(pmnntp, {}, dir.path(), env);
+    EXPECT_EQ(run.status, 3) << "no configuration";
+    EXPECT_NE(run.err.find("Can't open ctl file"), std::string::npos) << run.err;
+
+    dir.write("NONAME.CFG", "ADDRESS 2:250/1\r\n");
+    run = run_program(pmnntp, {"NONAME.CFG"}, dir.path(), env);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("name and/or user # missing in " + dir.file("NONAME.CFG")), std::string::npos) << run.err;
+
+    TempDir demo;
+    make_demo(demo);
+    demo.write("NOAREAS.CFG", demo.read("PENMARK.CFG") + "MSGAREAS NOSUCH.BB2\r\n");
+    run = run_program(pmnntp, {"NOAREAS.CFG"}, demo.path(), env);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("area file NOSUCH.BB2 not found"), std::string::npos) << run.err;
+
+    // A port another program holds.
+    Socket taken;
+    std::string error;
+    ASSERT_EQ(socket_listen("127.0.0.1", 0, taken, error), 0);
+    run = run_program(pmnntp, {"--listen", "127.0.0.1:" + std::to_string(taken.local_port()), "PENMARK.CFG"},
+                      demo.path(), env);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("cannot listen on 127.0.0.1:"), std::string::npos) << run.err;
+}
+
+}  // namespace
