@@ -69,7 +69,9 @@ TEST_P(TypeAheadE2e, KeysTypedWhileTheReaderDrawsALongAnsiMessageAllArrive)
     ASSERT_TRUE(t.wait_for(" DON'T PANIC! ")) << t.capture_text();
     EXPECT_TRUE(t.wait_for("| #2 of 3 in Area #1")) << t.capture_text();
     EXPECT_TRUE(t.wait_for("The second picture")) << t.capture_text();
-    // The key that closes help goes on to the reader: ESC leaves it.
+    // ESC only closes help; the next one leaves the reader.
+    t.send_keys("Escape");
+    ASSERT_TRUE(t.wait_gone(" DON'T PANIC! ")) << t.capture_text();
     t.send_keys("Escape");
     ASSERT_TRUE(t.wait_for(" Main Menu ")) << t.capture_text();
     t.send_keys("Escape");
