@@ -38,7 +38,7 @@ TEST_P(HelpE2e, F1ShowsTheTopicOfEachPlace)
     };
     const Place places[] = {
         {"main menu", "", "The main menu: pick what to do", "Home", ""},
-        {"reader", "R", "next and previous message", "Space", "Escape"},
+        {"reader", "R", "next and previous message", "Escape", "Escape"},  // ESC ends a help of several pages
         {"form field", "F8", "Type the number of the area", "Escape", "Escape"},
         {"list", "M-a", "Every message area of the board", "Escape", "Escape"},
     };
