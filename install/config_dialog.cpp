@@ -101,27 +101,25 @@ bool config_dialog(InstallSettings& settings)
     form_label(15, 12, w, "[F1] for help on any field, [F10] when finished");
     form_pad_fields(w);
 
-    bool accepted = false;
-    for (;;) {
-        const int key = form_run(w);
-        // ESC only starts the form again, unless no key can ever come.
-        if (key == key_esc && input_exhausted())
-            break;
-        if (key != key_f10)
-            continue;
+    const auto check = [&] {
         if (vital_missing(f)) {
             error_box(" Missing vital information; please complete ");
             status_wait_any();
-            continue;
+            return FormCheck::again;
         }
         if (const char* message = first_refusal(f)) {
             error_box(message);
             status_wait_any();
-            continue;
+            return FormCheck::again;
         }
-        accepted = true;
-        break;
-    }
+        return FormCheck::accept;
+    };
+    // ESC only starts the form again, unless no key can ever come.
+    int key = key_esc;
+    do
+        key = form_run_until(w, check);
+    while (key == key_esc && !input_exhausted());
+    const bool accepted = key == key_f10;
     form_free(w);
     win_close();
     if (!accepted)

@@ -4,9 +4,21 @@
 
 int form_run_to_end(Window* window)
 {
-    int key = key_esc;
-    do
-        key = form_run(window);
-    while (key != key_esc && key != key_f10);
-    return key;
+    return form_run_until(window, [] { return FormCheck::accept; });
+}
+
+int form_run_until(Window* window, const std::function<FormCheck()>& check)
+{
+    for (;;) {
+        const int key = form_run(window);
+        if (key == key_esc)
+            return key_esc;
+        if (key != key_f10)
+            continue;
+        switch (check()) {
+        case FormCheck::accept: return key_f10;
+        case FormCheck::leave: return key_esc;
+        case FormCheck::again: break;
+        }
+    }
 }

@@ -80,13 +80,7 @@ bool ask_copy(CopyRequest& request)
     add(24, 7, 'a', carbon_name, name_picture.c_str(), "carbonto  ", 40, 3);
     form_pad_fields(w);
 
-    bool accepted = false;
-    for (;;) {
-        const int key = form_run(w);
-        if (key == key_esc)
-            break;
-        if (key != key_f10)
-            continue;
+    const bool accepted = form_run_until(w, [&] {
         std::string name = carbon_name;
         strip_trailing_blanks(name);
         const int64_t msg = text_atoi(msg_text), area = text_atoi(area_text);
@@ -100,7 +94,7 @@ bool ask_copy(CopyRequest& request)
         if (error) {
             error_box(error);
             status_wait_any();
-            continue;
+            return FormCheck::again;
         }
         request.msg = static_cast<uint16_t>(msg);
         request.area = static_cast<uint16_t>(area);
@@ -108,9 +102,8 @@ bool ask_copy(CopyRequest& request)
         request.carbon = checked(carbon_box);
         request.delete_original = checked(delete_box);
         request.carbon_name = name;
-        accepted = true;
-        break;
-    }
+        return FormCheck::accept;
+    }) == key_f10;
     form_free(w);
     win_close_window(w);
     return accepted;
