@@ -5,6 +5,7 @@
 #include "base/tunpack_text.h"
 #include "core/config.h"
 #include "core/console_printf.h"
+#include "core/net_address.h"
 
 #include <cctype>
 #include <cerrno>
@@ -67,10 +68,7 @@ bool export_message(ExportRun& run, size_t position, File& kdata, File& ktext, u
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     to.flavour = (h.attr2 & attr2_hold) ? 'H' : (h.attr & attr_crash) ? 'C' : 'O';
-    h.dest_zone = to.zone;
-    h.dest_net = to.net;
-    h.dest_node = to.node;
-    h.dest_point = to.point;
+    header_set_destination(h, to);
 
     const int err = outbound_packet_open(run.packet, to);
     if (err == EBUSY) {

@@ -7,6 +7,7 @@
 #include "core/areas.h"
 #include "core/config.h"
 #include "core/globals.h"
+#include "core/net_address.h"
 #include "core/text_clean.h"
 #include "reader/selection.h"
 #include "ui/form.h"
@@ -128,10 +129,7 @@ bool prepare_copy(const CopyRequest& request, const MsgHeader& source, uint16_t 
         return false;
     }
     h.attr2 &= static_cast<uint16_t>(~(attr2_echo | attr2_net | attr2_scanned));
-    h.orig_zone = current_address.zone;
-    h.orig_net = current_address.net;
-    h.orig_node = current_address.node;
-    h.orig_point = current_address.point;
+    header_set_origin(h, current_address);
     if (dest_net) {
         h.attr = static_cast<uint16_t>((config.default_attributes & ~attr_sent) | attr_local);
         h.attr2 |= attr2_net;

@@ -10,6 +10,7 @@
 #include "core/charset_outgoing.h"
 #include "core/config.h"
 #include "core/globals.h"
+#include "core/net_address.h"
 #include "platform/file.h"
 #include "platform/file_info.h"
 #include "platform/file_rename.h"
@@ -112,10 +113,7 @@ int append_carbon_headers(const ComposeState& state, BaseWriter& base, uint16_t&
         set_field(h.to, c.name);
         char text[80];
         if (net) {
-            h.dest_zone = c.zone;
-            h.dest_net = c.net;
-            h.dest_node = c.node;
-            h.dest_point = c.point;
+            header_set_destination(h, c);
             h.cost = c.cost;
             std::snprintf(text, sizeof text, " CC: %s (%u:%u/%u.%u)", c.name, c.zone, c.net, c.node, c.point);
         } else {
