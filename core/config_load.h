@@ -10,6 +10,16 @@
 // with status 3 after an error box; no memory for the last-read table with status 254.
 void config_load(const std::string& file_name, const std::string& app_name);
 
+// The configuration file read (its full name) and the APPLICATION block read from it
+// (empty: the start of the file), for messages that tell the sysop where to mend a setting.
+struct ConfigSource {
+    std::string file;
+    std::string application;
+};
+extern ConfigSource& config_source;
+// "/srv/bbs/PENMARK.CFG", or "the APPLICATION TOSS block of /srv/bbs/PENMARK.CFG".
+std::string config_source_text();
+
 // One setting line: keyword (any case) and its value as read after the first blank.
 // Returns false for ENDAPP, which ends reading.
 bool config_apply(std::string_view keyword, std::string value);

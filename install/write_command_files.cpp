@@ -9,5 +9,5 @@ void write_command_files(const InstallSettings& settings)
     write_new_file(dir, "RUNKTOSS.CMD", runktoss_text(dir), true);
     write_new_file(dir, "RUNBSMND.CMD", runbsmnd_text(dir), true);
     write_new_file(dir, "KTOSS.CTL", ktoss_ctl_text(settings.msg_dir), false);
-    write_new_file(dir, "PN.CMD", pn_cmd_text(dir), true);
+    write_new_file(dir, "PN.CMD", pn_cmd_text(dir, penmark_program()), true);
 }

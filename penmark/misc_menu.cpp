@@ -5,6 +5,7 @@
 #include "core/find_on_path.h"
 #include "maint/kill_junk.h"
 #include "nodelist/node_tools.h"
+#include "platform/directory.h"
 #include "platform/process_detach.h"
 #include "ui/help.h"
 #include "ui/lists.h"
@@ -16,10 +17,14 @@ namespace {
 void kclan_detach()
 {
     const std::string program = find_on_path("KCLAN.EXE");
-    if (!program.empty() && process_detach(program, {"Kclan"})) {
+    if (program.empty()) {
+        const std::string where = " KCLAN.EXE is not in " + directory_current() + ", on PATH or on KPATH ";
+        error_box2(" Kclan spawn failed ", where.c_str());
+    } else if (process_detach(program, {"Kclan"})) {
         status_box_titled(" Okay ", " Kclan successfully detached ");
     } else {
-        error_box(" Kclan spawn failed ");
+        const std::string what = " " + program + " could not be started ";
+        error_box2(" Kclan spawn failed ", what.c_str());
     }
     status_wait_any();
 }

@@ -46,6 +46,8 @@ bool unattended_mode()
 
 int penmark_main(int argc, char** argv)
 {
+    if (const int status = startup_options(argc, argv); status >= 0)
+        return status;
     signals_install(on_signal);  // before any other thread starts
     process_raise_file_limit(50);
 
@@ -82,6 +84,11 @@ int penmark_main(int argc, char** argv)
     ui_state.message_count = &msg_count;
     if (config.aliases.empty() || config.user_number == 0) {
         console_printf("\r\nName and/or user # missing in config file!\r\n");
+        // Settings outside the part read do not count: the line says which part that was.
+        if (config_source.application.empty())
+            console_printf("Read: %s, up to its first ENDAPP\r\n", config_source.file.c_str());
+        else
+            console_printf("Read: %s\r\n", config_source_text().c_str());
         std::exit(1);
     }
     if (!config.addresses.empty()) {

@@ -4,6 +4,11 @@
 #include <functional>
 #include <string>
 
+// --help (or -h) as the first argument prints the usage (status 0); any other argument
+// starting with "-" is refused with the usage on standard error (status 1). -1 when the
+// arguments are the configuration file and application names.
+int startup_options(int argc, char** argv);
+
 // The configuration file and application names: the first and second arguments when
 // present and not empty, else PENMCFG and PENMAPP; a missing file name becomes
 // PENMARK.CFG as found on PATH and KPATH, a missing application name the empty text.

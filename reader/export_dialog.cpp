@@ -90,7 +90,7 @@ bool export_here(uint16_t msg, const std::string& name, bool overwrite, bool as_
         OutputRun run(overwrite);
         written = format_message(address_lines, as_quotes ? format_quote : format_export, w, "", "", name);
         if (written && !run.finish()) {
-            error_box(" Printer not ready ");
+            printer_not_ready_box();
             written = 0;
         }
     }

@@ -105,7 +105,7 @@ int format_message(bool address_lines, int mode, Window* progress, std::string_v
     }
     if (opened == FormatTarget::not_ready) {
         out.close();
-        error_box(" Printer not ready ");
+        printer_not_ready_box();
         return 0;
     }
 

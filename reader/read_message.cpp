@@ -6,9 +6,9 @@
 
 // personal_only changes nothing on the message itself: the reader loop, which carries out
 // the keys that would leave the area, knows it.
-int read_message(bool, uint16_t& highest_seen)
+int read_message(bool, uint16_t& highest_seen, MsgView& view)
 {
-    MsgView view;
+    view = MsgView();
     // The status line was drawn before preparing raised highest_seen; drawn again, it
     // says what it said.
     const uint16_t status_seen = highest_seen;

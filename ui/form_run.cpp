@@ -15,7 +15,7 @@ bool editable(const FormField& f)
 
 } // namespace
 
-int form_run(Window* window)
+int form_run(Window* window, FormField* start)
 {
     if (!window)
         return key_esc;
@@ -30,7 +30,7 @@ int form_run(Window* window)
         return key == key_enter ? key_f10 : key;
     }
 
-    FormField* f = window->first_field;
+    FormField* f = start ? start : window->first_field;
     int result = key_esc;
     for (bool running = true; running;) {
         help_set_topic(f->help_x, f->help_y, f->help_key);

@@ -7,18 +7,21 @@ int form_run_to_end(Window* window)
     return form_run_until(window, [] { return FormCheck::accept; });
 }
 
-int form_run_until(Window* window, const std::function<FormCheck()>& check)
+int form_run_until(Window* window, const std::function<FormCheckResult()>& check)
 {
+    FormField* start = nullptr;
     for (;;) {
-        const int key = form_run(window);
+        const int key = form_run(window, start);
+        start = nullptr;
         if (key == key_esc)
             return key_esc;
         if (key != key_f10)
             continue;
-        switch (check()) {
+        const FormCheckResult result = check();
+        switch (result.check) {
         case FormCheck::accept: return key_f10;
         case FormCheck::leave: return key_esc;
-        case FormCheck::again: break;
+        case FormCheck::again: start = result.mend; break;
         }
     }
 }

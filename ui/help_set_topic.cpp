@@ -7,11 +7,35 @@
 
 #include <cstring>
 
+void help_select_topic(int x, int y, const char* help_key)
+{
+    HelpState& h = help_state();
+    char want[9];
+    size_t i = 0;
+    for (; i < 8 && help_key[i]; ++i)
+        want[i] = help_key[i];
+    for (; i < 8; ++i)
+        want[i] = ' ';
+    want[8] = '\0';
+    h.pending[0] = '\0';
+    h.topic_available = false;
+    for (int t = 0; t < h.topic_count; ++t) {
+        if (std::memcmp(h.topics[t].key, want, 8) == 0) {
+            h.topic_available = true;
+            h.selected = t;
+            break;
+        }
+    }
+    h.x = x;
+    h.y = y;
+}
+
 void help_set_topic(int x, int y, const char* help_key)
 {
     HelpState& h = help_state();
     if (!help_key || !*help_key) {
         h.topic_available = false;
+        h.pending[0] = '\0';
         return;
     }
     if (!h.loaded) {
@@ -25,6 +49,11 @@ void help_set_topic(int x, int y, const char* help_key)
             status_close();
         }
         if (!h.loaded) {
+            h.topic_available = false;
+            std::strncpy(h.pending, help_key, 8);
+            h.pending[8] = '\0';
+            h.x = x;
+            h.y = y;
             bool known;
             {
                 CriticalGuard guard;
@@ -35,21 +64,5 @@ void help_set_topic(int x, int y, const char* help_key)
             return;
         }
     }
-    char want[9];
-    size_t i = 0;
-    for (; i < 8 && help_key[i]; ++i)
-        want[i] = help_key[i];
-    for (; i < 8; ++i)
-        want[i] = ' ';
-    want[8] = '\0';
-    h.topic_available = false;
-    for (int t = 0; t < h.topic_count; ++t) {
-        if (std::memcmp(h.topics[t].key, want, 8) == 0) {
-            h.topic_available = true;
-            h.selected = t;
-            break;
-        }
-    }
-    h.x = x;
-    h.y = y;
+    help_select_topic(x, y, help_key);
 }

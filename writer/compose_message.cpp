@@ -129,6 +129,12 @@ void draw_carbon_window(ComposeState& state)
     state.carbon_window = w;
 }
 
+// Echomail has no carbon copies: its help leaves them out.
+const char* presave_help_key()
+{
+    return area_is_echo() ? "atpostec  " : "atpost    ";
+}
+
 void add_carbon(ComposeState& state)
 {
     if (area_is_echo())
@@ -155,7 +161,7 @@ void delete_carbon(ComposeState& state)
     const int k = list_select(list_click_outside | static_cast<int>(state.carbons.size()), "");
     if (k >= 1 && static_cast<size_t>(k) <= state.carbons.size())
         state.carbons.erase(state.carbons.begin() + (k - 1));
-    help_set_topic(0, 0, "atpost    ");
+    help_set_topic(0, 0, presave_help_key());
 }
 
 // B: a bomb run saves at once when its dialog is accepted.
@@ -182,7 +188,7 @@ void close_carbon_window(ComposeState& state)
 bool presave_menu(ComposeState& state)
 {
     for (;;) {
-        help_set_topic(0, 0, "atpost    ");
+        help_set_topic(0, 0, presave_help_key());
         draw_header(false);
         // Drawn again every time: the header above may have been drawn over its top.
         if (state.carbon_window || !state.carbons.empty())

@@ -3,9 +3,11 @@
 #include "platform/file_remove.h"
 #include "platform/screen.h"
 #include "reader/format_message.h"
+#include "reader/message_display.h"
 #include "ui/help.h"
 #include "ui/message_box.h"
 #include "ui/screen.h"
+#include "ui/ui_resize.h"
 #include "ui/ui_state.h"
 #include "ui/window.h"
 #include "writer/editor_state.h"
@@ -45,6 +47,14 @@ void internal_editor()
     win_set_colors(slot_title, 0, 3, 8);
     win_set_title(" Zorovuzu Editor ");
     win_show();
+    // A resize draws the header of the message being written above the window again;
+    // over another file the rows above stay as they were.
+    const ResizeRedraw redraw([] {
+        if (!is_msgtmp(editor_file_name))
+            return false;
+        draw_header(false);
+        return true;
+    });
     edit_text(static_cast<size_t>(lines) * width, buffer.data(), window);
     if (editor().aborted) {
         // The message being written is given up: its text file goes.

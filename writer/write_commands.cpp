@@ -42,6 +42,10 @@ void write_new_message(bool import)
         msg_read_header();
         return;
     }
+    // The internal editor works below the header rows: they show the message being
+    // written, not the one the reader had on the screen.
+    if (!config.editor)
+        draw_header(false);
     compose_message(import ? "MSGTMP" : "");
     read_back_unless_saved(count);
 }

@@ -8,6 +8,7 @@
 #include "penmark/main_menu.h"
 #include "penmark/startup.h"
 #include "platform/clock.h"
+#include "platform/directory.h"
 #include "platform/headless.h"
 #include "reader/selection.h"
 #include "support/board.h"
@@ -528,20 +529,25 @@ TEST_F(MainMenuTest, KclanDetached)
     setenv("PATH", bin.path().c_str(), 1);
     setenv("KPATH", "", 1);
 
-    std::string box;
+    std::string box, under;
     auto run_x = [&] {
         screen.then([&] { screen.keys({'x'}); });
         screen.then([&] {
             box = ui_state.status ? screen.text(ui_state.status->x + 1, ui_state.status->y + 1,
                                                 ui_state.status->width - 2)
                                   : "";
+            under = ui_state.status ? screen.text(ui_state.status->x + 1, ui_state.status->y + 2,
+                                                  ui_state.status->width - 2)
+                                    : "";
             screen.keys({13});
         });
         screen.then([&] { screen.keys({key_esc}); });
         misc_menu();
     };
     run_x();
-    EXPECT_EQ(box, " Kclan spawn failed ");
+    EXPECT_EQ(box.substr(0, 20), " Kclan spawn failed ");
+    EXPECT_NE(under.find("KCLAN.EXE is not in " + directory_current() + ", on PATH or on KPATH"), std::string::npos)
+        << under;
 
     bin.write("KCLAN.EXE", "#!/bin/sh\necho started > " + bin.file("started") + "\n");
     chmod(bin.file("KCLAN.EXE").c_str(), 0755);
@@ -588,6 +594,38 @@ TEST_F(MainMenuTest, ExternalProgramSavesPointersAndReloadsAfterwards)
     setenv("PATH", old_path.c_str(), 1);
     if (comspec)
         setenv("COMSPEC", old_comspec.c_str(), 1);
+}
+
+TEST_F(MainMenuTest, ExternalProgramsShowTheirKeysAndNameAMissingScript)
+{
+    const char* saved = std::getenv("PATH");
+    const std::string old_path = saved ? saved : "";
+    TempDir bin;
+    setenv("PATH", bin.path().c_str(), 1);
+    const std::string here = directory_current();
+    ASSERT_TRUE(directory_change(dir.path()));
+    const std::string pointers = dir.read("LASTREAD.BBS");
+    last_read[1] = 4;
+    std::string menu, box, under;
+    screen.then([&] {
+        for (int r = 0; r < ui_state.rows; ++r)
+            menu += screen.text(r) + "\n";
+        screen.keys({'m'});
+    });
+    screen.then([&] {
+        box = screen.text(ui_state.status->x + 1, ui_state.status->y + 1, ui_state.status->width - 2);
+        under = screen.text(ui_state.status->x + 1, ui_state.status->y + 2, ui_state.status->width - 2);
+        screen.keys({13});
+    });
+    external_programs();
+    directory_change(here);
+    setenv("PATH", old_path.c_str(), 1);
+    for (const char* item : {" Basemend [M] ", " Ktoss [X] ", " Kscrib (DOS only) [E] "})
+        EXPECT_NE(menu.find(item), std::string::npos) << item << "\n" << menu;
+    EXPECT_EQ(box.substr(0, 24), " RUNBSMND.CMD not found ") << box;
+    EXPECT_NE(under.find("Looked in " + dir.path() + " and on PATH"), std::string::npos) << under;
+    EXPECT_EQ(dir.read("LASTREAD.BBS"), pointers) << "nothing ran, nothing was saved";
+    EXPECT_EQ(screen.dry_reads(), 0u);
 }
 
 TEST_F(MainMenuTest, ExitDialogTitlesAndChoices)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +43,11 @@ TEST(DemoBoard, MadeAfreshEachTimeAndNeverOverAnotherDirectory)
     EXPECT_EQ(dir.read("assholes.002"), "");
     EXPECT_EQ(dir.read("KDATA.007"), "");
     EXPECT_EQ(dir.read("PENMARK.CFG"), config);
+    // The mail directories, named in the configuration as M and X look for them.
+    for (const char* mail : {"INBOUND", "OUTBOUND"}) {
+        EXPECT_TRUE(std::filesystem::is_directory(dir.file(mail))) << mail;
+        EXPECT_NE(config.find(std::string(mail) + " " + mail + "/\r\n"), std::string::npos) << config;
+    }
 
     // The ANSI area (attributes ANSI and Public) and the caret-code area (MCI and Public).
     const std::string areas = dir.read("MSGAREAS.BB2");

@@ -71,6 +71,30 @@ TEST_P(HelpE2e, F1ShowsTheTopicOfEachPlace)
     }
 }
 
+// A board of one's own with no help file, and no help file on PATH or KPATH: the program
+// of the build tree finds the one the build put beside it, as an installed one finds its own.
+TEST_P(HelpE2e, TheBuildTreeProgramFindsItsHelpBesideIt)
+{
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
+    TempDir dir;
+    dir.write("PENMARK.CFG", "ALIAS Sysop Own\r\nUSERNUMBER 1\r\nADDRESS 2:250/7@fidonet\r\nNONODELIST\r\n");
+    dir.write("MSGAREAS.BB2", "LOCAL,0,7,0,0,0,1,0,0,0,999,999,0,0,8,2:250/7,1,Local talk,,,Sysop Own\r\n");
+    ASSERT_TRUE(std::filesystem::exists(PM_BIN_DIR "/../share/penmark/penmark.hlp")) << "the build puts it there";
+    const Size size = GetParam();
+    dir.write("run.sh", "cd " + dir.path() + "\nunset PENMCFG PENMAPP KPATH\nPATH=/usr/bin:/bin " PM_BIN_DIR
+                        "/penmark PENMARK.CFG\necho \"EXITED $?\"\nsleep 600\n");
+    TmuxSession t("sh " + dir.file("run.sh"), size.cols, size.rows);
+    ASSERT_TRUE(t.wait_for(" Main Menu ")) << t.capture_text();
+    t.send_keys("F1");
+    ASSERT_TRUE(t.wait_for(" DON'T PANIC! ")) << t.capture_text();
+    EXPECT_TRUE(t.wait_for("The main menu: pick what to do")) << t.capture_text();
+    t.send_keys("Home");  // goes on to the menu, which stays
+    ASSERT_TRUE(t.wait_gone(" DON'T PANIC! ")) << t.capture_text();
+    ASSERT_TRUE(t.wait_for(" Main Menu ")) << t.capture_text();
+    t.send_keys("Escape");
+    ASSERT_TRUE(t.wait_for("EXITED 0")) << t.capture_text();
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, HelpE2e, ::testing::Values(Size{80, 25}, Size{132, 50}),
                          [](const auto& info) {
                              return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows);

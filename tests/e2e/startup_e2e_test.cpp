@@ -4,6 +4,8 @@
 #include "support/tmux_session.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,8 +43,13 @@ TEST(StartupInATerminal, MissingConfigurationShowsItsBoxAndEndsWithStatus3)
 TEST(StartupInATerminal, EmptyDirectoryLeavesTheFileAndTheSearchPlacesOnTheTerminal)
 {
     TempDir dir;
-    TmuxSession tmux("sh -c 'cd \"" + dir.path() + "\" && env -u PENMCFG -u PENMAPP -u KPATH \"" PM_BIN_DIR
-                     "/penmark\"; echo status=$?; sleep 60'",
+    // A copy of the program away from the build tree, which holds a help file beside it.
+    TempDir elsewhere;
+    ASSERT_EQ(std::system(("mkdir -p '" + elsewhere.file("bin") + "' && cp '" PM_BIN_DIR "/penmark' '" +
+                           elsewhere.file("bin") + "/'").c_str()),
+              0);
+    TmuxSession tmux("sh -c 'cd \"" + dir.path() + "\" && env -u PENMCFG -u PENMAPP -u KPATH \"" +
+                         elsewhere.file("bin/penmark") + "\"; echo status=$?; sleep 60'",
                      80, 25);
     ASSERT_TRUE(tmux.wait_for("Can't open ctl file")) << tmux.capture_text();
     tmux.send_keys("Enter");

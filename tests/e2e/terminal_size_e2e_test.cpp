@@ -136,4 +136,44 @@ TEST_F(TerminalSize, ResizeWhileReadingRedrawsAtTheNewSize)
     ASSERT_TRUE(t.wait_gone("[O]ther junk"));
 }
 
+TEST_F(TerminalSize, ResizeUnderADialogRedrawsThePageBeneathAtOnce)
+{
+    TmuxSession t(penmark_on_demo(dir), 80, 24);
+    ASSERT_TRUE(t.wait_for("[O]ther junk")) << t.capture_text();
+    t.send_keys("r");
+    ASSERT_TRUE(wait_message_shown(t, 23, "| #1 of 132 in Area #2")) << t.capture_text();
+    std::string status = t.capture()[23];
+    status.erase(status.find_last_not_of(' ') + 1);
+    status.pop_back();  // the closing ">" moves to the new right edge
+    t.send_keys("M-a");
+    ASSERT_TRUE(t.wait_for(" Listing areas for selection ")) << t.capture_text();
+
+    // Still under the list (rows 0-22 at the left): the status line moves to the new last
+    // row at once and the rows below the old screen are the page's, not blank.
+    t.resize(132, 50);
+    ASSERT_TRUE(wait_row(t, 49, status)) << t.capture_text();
+    const std::vector<std::string> under = t.capture();
+    ASSERT_EQ(under.size(), 50u);
+    EXPECT_NE(under[0].find(" Listing areas for selection "), std::string::npos) << "the list is still up";
+    EXPECT_EQ(under[23].find("< F1=help"), std::string::npos) << "nothing left of the old status line: " << under[23];
+
+    // The page the reader draws again once the list is gone is the one that was under it.
+    t.send_keys("Escape");
+    ASSERT_TRUE(t.wait_gone(" Listing areas for selection ")) << t.capture_text();
+    ASSERT_TRUE(wait_message_shown(t, 49, "| #1 of 132 in Area #2")) << t.capture_text();
+    const std::vector<std::string> after = t.capture();
+    ASSERT_EQ(after.size(), 50u);
+    for (size_t r = 24; r < 49; ++r)
+        EXPECT_EQ(under[r], after[r]) << "row " << r;
+    t.send_keys("q");
+    ASSERT_TRUE(t.wait_for("[O]ther junk"));
+    t.send_keys("q");
+    bool ended = false;
+    for (int i = 0; i < 1000 && !ended; ++i) {
+        ended = t.ended();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(ended) << t.capture_text();
+}
+
 }  // namespace

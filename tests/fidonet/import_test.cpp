@@ -1,6 +1,7 @@
 // Tossing packets: where each message goes, what its text and header look like after the
 // import's text steps, and what happens to packets that cannot be tossed whole.
 #include "fidonet_fixture.h"
+#include "core/config_load.h"
 
 #include "base/tmsg_access.h"
 #include "fidonet/packet.h"
@@ -247,10 +248,14 @@ TEST_F(FidonetTest, TheImportThreadRunsOneAtATime)
     EXPECT_EQ(mail_exit_status(), 0);
 
     config.inbound_dir.clear();
+    config_source = {"/srv/bbs/PENMARK.CFG", "TOSS"};
     ::testing::internal::CaptureStderr();
     inbound_thread();
     const std::string err = ::testing::internal::GetCapturedStderr();
+    config_source = {};
     EXPECT_NE(err.find("I don't know where your Inbound directory is!"), std::string::npos);
+    EXPECT_NE(err.find("Set INBOUND in the APPLICATION TOSS block of /srv/bbs/PENMARK.CFG"), std::string::npos)
+        << "the setting and where it goes: " << err;
     EXPECT_EQ(importer_busy, 0);
     EXPECT_NE(mail_exit_status(), 0);
 }

@@ -199,6 +199,7 @@ TEST_F(FormatMessage, MissingPrinterIsNotReadyAndTheReaderSaysNoMore)
     message("Body\r");
     EXPECT_EQ(format(format_print, "PRN"), 0);
     EXPECT_TRUE(screen_shows(" Printer not ready "));
+    EXPECT_TRUE(screen_shows(" PENMPRN command no-such-spooler-penmark: not found on PATH ")) << "what was tried";
 
     read_from(1, {[&] { screen.keys({'+'}); },
                   [&] {

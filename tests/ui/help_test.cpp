@@ -37,6 +37,7 @@ protected:
         h.topic_count = 0;
         h.topic_available = false;
         h.waits = 0;
+        h.pending[0] = '\0';
         // LF, CR LF and CR line ends; two topics with the same first eight characters.
         file = dir.write("penmark.hlp", "<yesnohelp first\nPress Y or N.\n"
                                         "<yesnohelX\r\nThe second one.\r\n" +
@@ -258,6 +259,31 @@ TEST_F(HelpTest, NoWaitWithoutALoaderAtWork)
     help_set_topic(0, 0, "yesnohelp ");
     EXPECT_LT(clock_now_ms() - start, 500u);
     EXPECT_EQ(help_state().waits, 0);
+}
+
+TEST_F(HelpTest, ATopicNamedBeforeTheLoaderRanIsShownOnceItHas)
+{
+    // The dialog came up before the loader thread had started: no wait, no topic yet.
+    help_set_topic(10, 4, "yesnohelp ");
+    load();
+    std::string shown;
+    screen.keys({key_f1});
+    screen.then([&] {
+        shown = screen.text(5);
+        screen.keys({'z'});
+    });
+    EXPECT_EQ(key_get(), 'z');
+    EXPECT_NE(shown.find("Press Y or N."), std::string::npos) << shown;
+
+    // A dialog without help that comes later forgets it.
+    help_set_topic(0, 0, "");
+    screen.keys({key_f1});
+    screen.then([&] {
+        shown = screen.text(ui_state.status ? ui_state.status->y + 1 : 0);
+        screen.keys({key_enter});
+    });
+    key_get();
+    EXPECT_NE(shown.find(" No help available here "), std::string::npos) << shown;
 }
 
 TEST_F(HelpTest, ClickOnTheCornerAtMoreClosesHelp)

@@ -8,6 +8,9 @@
 #include "base/range_lock.h"
 #include "core/charset_ids.h"
 #include "platform/file.h"
+#include "ui/help.h"
+#include "ui/help_state.h"
+#include "ui/ui_state.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -353,3 +356,33 @@ TEST_F(Compose, WithoutAnEditorOfItsOwnTheInternalEditorWritesTheText)
 }
 
 }  // namespace
+
+TEST_F(Compose, ThePreSaveHelpOffersCarbonsOnlyWhereThereAreAny)
+{
+    HelpState& h = help_state();
+    h.file_name.clear();
+    h.loaded = false;
+    help_loader_thread(PM_SOURCE_DIR "/data/penmark.hlp");
+    ASSERT_TRUE(h.loaded);
+    // The help F1 shows over the pre-save menu, in an area of the kind given.
+    const auto presave_help = [this](uint32_t kind) {
+        area_table.clear();
+        add_area(1, "AREA", kind);
+        std::string shown;
+        post({[&] { screen.keys({key_f1}); },
+              [&] {
+                  for (int r = 0; r < ui_state.rows; ++r)
+                      shown += screen.text(r) + "\n";
+                  screen.keys({key_esc});  // goes on to the menu: the message is given up
+              }});
+        return shown;
+    };
+    const std::string echo = presave_help(area_echo);
+    EXPECT_NE(echo.find("The message is written; choose what happens to it:"), std::string::npos) << echo;
+    EXPECT_EQ(echo.find("carbon copy"), std::string::npos) << echo;
+    const std::string local = presave_help(0);
+    EXPECT_NE(local.find("C  add a carbon copy"), std::string::npos) << local;
+    h.file_name.clear();
+    h.loaded = false;
+    ui_state.help_key = 0;
+}
