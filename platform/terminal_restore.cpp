@@ -2,6 +2,13 @@
 
 #include <unistd.h>
 
+TerminalRestore& terminal_restore_state()
+{
+    // Never destroyed: threads still running while the process ends may use it.
+    static TerminalRestore& state = *new TerminalRestore();
+    return state;
+}
+
 void terminal_restore_now()
 {
     TerminalRestore& r = terminal_restore_state();
