@@ -1,7 +1,6 @@
 #include "fidonet/export.h"
 #include "fidonet/packet.h"
 
-#include "core/globals.h"
 #include "core/net_address.h"
 #include "platform/clock.h"
 #include "platform/file_remove.h"
@@ -48,9 +47,12 @@ int outbound_packet_open(OutboundPacket& p, const Destination& to)
         // A new packet gets its terminator with its header: well formed from the start.
         const std::tm t = local_time(clock_wall_seconds());
         PacketHeader h;
-        header_set_origin(h, current_address);
+        h.orig_zone = to.from_zone;
+        h.orig_net = to.from_net;
+        h.orig_node = to.from_node;
+        h.orig_point = to.from_point;
         header_set_destination(h, to);
-        h.domain = to.domain;
+        h.password = to.password;
         h.year = static_cast<uint16_t>(t.tm_year + 1900);
         h.month = static_cast<uint16_t>(t.tm_mon);
         h.day = static_cast<uint16_t>(t.tm_mday);

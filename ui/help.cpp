@@ -6,6 +6,7 @@
 #include "platform/critical_section.h"
 #include "platform/file.h"
 #include "platform/screen.h"
+#include "platform/thread_start.h"
 #include "ui/help_state.h"
 #include "ui/key_codes.h"
 #include "ui/message_box.h"
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <string>
 
 HelpState& help_state()
@@ -44,9 +47,9 @@ void set_key(HelpTopic& topic, const char* line)
     topic.key[8] = '\0';
 }
 
-} // namespace
-
-void help_loader_thread(std::string path)
+// The loader's first steps: the name checked and kept, F1 made the help key, the file
+// opened. What goes wrong is said on the console here. False when there is nothing to index.
+bool open_help_file(const std::string& path, File& file)
 {
     HelpState& h = help_state();
     {
@@ -56,10 +59,10 @@ void help_loader_thread(std::string path)
             console_text("\nHelp file not found.\n");
             h.loaded = false;
             ui_state.help_key = 0;
-            return;
+            return false;
         }
         if (path == h.file_name)
-            return;
+            return false;
         h.file_name = path;
         h.loading = true;
     }
@@ -67,15 +70,19 @@ void help_loader_thread(std::string path)
     ui_state.help_key = key_f1;
     h.loaded = false;
     h.topic_count = 0;
-
-    File file;
     if (file.open(path, FileAccess::read, FileShare::deny_none) != 0) {
         CriticalGuard guard;
         console_text("\nCan't open helpfile \"" + path + "\"\n");
         ui_state.help_key = 0;
         h.loading = false;
-        return;
+        return false;
     }
+    return true;
+}
+
+void index_topics(File& file)
+{
+    HelpState& h = help_state();
     char line[help_line_size];
     bool have = read_line(help_line_size, file, line) != nullptr;
     int count = 0;
@@ -106,17 +113,64 @@ void help_loader_thread(std::string path)
     h.loading = false;
 }
 
-void help_select_topic(int x, int y, const char* help_key)
+} // namespace
+
+void help_loader_thread(std::string path, const std::function<void()>& reported)
+{
+    File file;
+    const bool opened = open_help_file(path, file);
+    if (reported)
+        reported();
+    if (opened)
+        index_topics(file);
+}
+
+void help_loader_start(const std::string& path)
+{
+    auto reported = std::make_shared<std::promise<void>>();
+    std::future<void> ready = reported->get_future();
+    thread_start([path, reported] { help_loader_thread(path, [&reported] { reported->set_value(); }); },
+                 ThreadPriority::normal)
+        .detach();
+    ready.wait();
+}
+
+namespace {
+
+// The first 8 characters of a help key, blank-padded.
+void topic_key(const char* help_key, char (&key)[9])
+{
+    size_t i = 0;
+    for (; i < 8 && help_key[i]; ++i)
+        key[i] = help_key[i];
+    for (; i < 8; ++i)
+        key[i] = ' ';
+    key[8] = '\0';
+}
+
+} // namespace
+
+bool help_wait_for_loader()
+{
+    HelpState& h = help_state();
+    // Only a loader still at work is worth waiting for, and only the first time.
+    if (!h.loaded && h.waits == 0 && h.loading) {
+        status_box_titled(" Waiting ", " For Help to finish loading ");
+        while (!h.loaded && h.waits < 10) {
+            clock_sleep_ms(500);
+            ++h.waits;
+        }
+        status_close();
+    }
+    return h.loaded;
+}
+
+void help_select_topic(const char* key)
 {
     HelpState& h = help_state();
     char want[9];
-    size_t i = 0;
-    for (; i < 8 && help_key[i]; ++i)
-        want[i] = help_key[i];
-    for (; i < 8; ++i)
-        want[i] = ' ';
-    want[8] = '\0';
-    h.pending[0] = '\0';
+    topic_key(key, want);
+    h.topic_pending = false;
     h.topic_available = false;
     for (int t = 0; t < h.topic_count; ++t) {
         if (std::memcmp(h.topics[t].key, want, 8) == 0) {
@@ -125,57 +179,46 @@ void help_select_topic(int x, int y, const char* help_key)
             break;
         }
     }
-    h.x = x;
-    h.y = y;
 }
 
 void help_set_topic(int x, int y, const char* help_key)
 {
     HelpState& h = help_state();
+    h.topic_pending = false;
     if (!help_key || !*help_key) {
         h.topic_available = false;
-        h.pending[0] = '\0';
         return;
     }
-    if (!h.loaded) {
-        // Only a loader still at work is worth waiting for, and only the first time.
-        if (h.waits == 0 && h.loading) {
-            status_box_titled(" Waiting ", " For Help to finish loading ");
-            while (!h.loaded && h.waits < 10) {
-                clock_sleep_ms(500);
-                ++h.waits;
-            }
-            status_close();
+    if (!help_wait_for_loader()) {
+        topic_key(help_key, h.pending_key);
+        h.topic_pending = true;
+        h.topic_available = false;
+        h.x = x;
+        h.y = y;
+        bool known;
+        {
+            CriticalGuard guard;
+            known = !h.file_name.empty();
         }
-        if (!h.loaded) {
-            h.topic_available = false;
-            std::strncpy(h.pending, help_key, 8);
-            h.pending[8] = '\0';
-            h.x = x;
-            h.y = y;
-            bool known;
-            {
-                CriticalGuard guard;
-                known = !h.file_name.empty();
-            }
-            if (known)
-                bell_ring();
-            return;
-        }
+        if (known)
+            bell_ring();
+        return;
     }
-    help_select_topic(x, y, help_key);
+    help_select_topic(help_key);
+    h.x = x;
+    h.y = y;
 }
 
 void help_show()
 {
     HelpState& h = help_state();
-    if (!h.loaded) {
+    if (!help_wait_for_loader()) {
         error_box(" Help not loaded (yet) ");
         status_wait_any();
         return;
     }
-    if (!h.topic_available && h.pending[0])
-        help_select_topic(h.x, h.y, h.pending);
+    if (h.topic_pending)
+        help_select_topic(h.pending_key);
     if (!h.topic_available) {
         status_box_titled(" Sorry ", " No help available here ");
         status_wait_any();

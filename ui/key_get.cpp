@@ -61,6 +61,14 @@ bool key_ready()
     return false;
 }
 
+bool key_esc_typed()
+{
+    if (!key_ready() || input_key_peek() != key_esc)
+        return false;
+    input_key_take();
+    return true;
+}
+
 int key_scroll_lock()
 {
     return input_scroll_lock() ? 1 : 0;

@@ -57,6 +57,7 @@ int prepare_header(uint8_t kind, const char* was_to, const char* from, const cha
         header_set_destination(h, header_origin(h));
     }
     h.times_read = 0;
+    h.cost = 0;  // the nodelist look-up of the header editor fills it in; never the old message's
     header_set_origin(h, current_address);
     set_field(h.date, make_date_string());
     set_field(h.from, current_user_name);
