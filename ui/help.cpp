@@ -5,6 +5,7 @@
 #include "platform/console_write.h"
 #include "platform/critical_section.h"
 #include "platform/file.h"
+#include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/thread_start.h"
 #include "ui/help_state.h"
@@ -135,21 +136,6 @@ void help_loader_start(const std::string& path)
     ready.wait();
 }
 
-namespace {
-
-// The first 8 characters of a help key, blank-padded.
-void topic_key(const char* help_key, char (&key)[9])
-{
-    size_t i = 0;
-    for (; i < 8 && help_key[i]; ++i)
-        key[i] = help_key[i];
-    for (; i < 8; ++i)
-        key[i] = ' ';
-    key[8] = '\0';
-}
-
-} // namespace
-
 bool help_wait_for_loader()
 {
     HelpState& h = help_state();
@@ -165,12 +151,17 @@ bool help_wait_for_loader()
     return h.loaded;
 }
 
-void help_select_topic(const char* key)
+void help_select_topic(int x, int y, const char* help_key)
 {
     HelpState& h = help_state();
     char want[9];
-    topic_key(key, want);
-    h.topic_pending = false;
+    size_t i = 0;
+    for (; i < 8 && help_key[i]; ++i)
+        want[i] = help_key[i];
+    for (; i < 8; ++i)
+        want[i] = ' ';
+    want[8] = '\0';
+    h.pending[0] = '\0';
     h.topic_available = false;
     for (int t = 0; t < h.topic_count; ++t) {
         if (std::memcmp(h.topics[t].key, want, 8) == 0) {
@@ -179,20 +170,22 @@ void help_select_topic(const char* key)
             break;
         }
     }
+    h.x = x;
+    h.y = y;
 }
 
 void help_set_topic(int x, int y, const char* help_key)
 {
     HelpState& h = help_state();
-    h.topic_pending = false;
     if (!help_key || !*help_key) {
         h.topic_available = false;
+        h.pending[0] = '\0';
         return;
     }
     if (!help_wait_for_loader()) {
-        topic_key(help_key, h.pending_key);
-        h.topic_pending = true;
         h.topic_available = false;
+        std::strncpy(h.pending, help_key, 8);
+        h.pending[8] = '\0';
         h.x = x;
         h.y = y;
         bool known;
@@ -204,9 +197,7 @@ void help_set_topic(int x, int y, const char* help_key)
             bell_ring();
         return;
     }
-    help_select_topic(help_key);
-    h.x = x;
-    h.y = y;
+    help_select_topic(x, y, help_key);
 }
 
 void help_show()
@@ -217,8 +208,8 @@ void help_show()
         status_wait_any();
         return;
     }
-    if (h.topic_pending)
-        help_select_topic(h.pending_key);
+    if (!h.topic_available && h.pending[0])
+        help_select_topic(h.x, h.y, h.pending);
     if (!h.topic_available) {
         status_box_titled(" Sorry ", " No help available here ");
         status_wait_any();
@@ -262,7 +253,11 @@ void help_show()
             }
             if (lines_left <= 0) {
                 win_puts(" << Continue >>");
+                // The key that closes help goes on to the screen beneath, except ESC:
+                // that one only closes help (it would leave the screen, or the program).
                 mouse_wait(1, w);
+                if (input_key_peek() == key_esc)
+                    input_key_take();
                 break;
             }
             win_puts(" << More >>");

@@ -13,9 +13,9 @@
 #include <new>
 #include <vector>
 
-int run_command(const std::string& command)
+int run_command(const std::string& command, const std::string& directory)
 {
-    return run_child([&] { return process_run(command); }, command.empty());
+    return run_child([&] { return process_run(command, directory); }, command.empty());
 }
 
 int run_script(const std::string& name, const std::vector<std::string>& args)

@@ -130,6 +130,7 @@ bool prepare_copy(const CopyRequest& request, const MsgHeader& source, uint16_t 
     }
     h.attr2 &= static_cast<uint16_t>(~(attr2_echo | attr2_net | attr2_scanned));
     h.cost = 0;  // a new message: its cost is its own, not the original's
+    h.attr &= static_cast<uint16_t>(~attr_orphan);  // the import's mark: the copy goes out as new mail
     header_set_origin(h, current_address);
     if (dest_net) {
         h.attr = static_cast<uint16_t>((config.default_attributes & ~attr_sent) | attr_local);

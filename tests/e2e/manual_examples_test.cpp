@@ -6,6 +6,7 @@
 #include "support/penmark_board.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/penmark_board.h"
 #include "support/tmux_session.h"
 
 #include "base/msg_header.h"
@@ -103,7 +104,7 @@ TEST(ManualExamples, TheConsoleBlockAndTheCronLineOfOneFile)
                                      std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
 
     // The command of the crontab line, after its five time fields, as cron runs it.
-    const std::string cron = example("* * * *", board);
+    const std::string cron = example("PENMARK.CFG TOSS", board);
     size_t at = 0;
     for (int field = 0; field < 5; ++field)
         at = cron.find(' ', at) + 1;

@@ -151,12 +151,7 @@ TEST_F(TerminalSize, ResizeUnderADialogRedrawsThePageBeneathAtOnce)
     t.send_keys("q");
     ASSERT_TRUE(t.wait_for("[O]ther junk"));
     t.send_keys("q");
-    bool ended = false;
-    for (int i = 0; i < 1000 && !ended; ++i) {
-        ended = t.ended();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_TRUE(ended) << t.capture_text();
+    EXPECT_TRUE(t.wait_ended()) << t.capture_text();
 }
 
 }  // namespace
