@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/globals.h"
+#include "core/net_address.h"
 #include "core/outbound_layout.h"
 #include "platform/directory_match.h"
 
@@ -119,10 +120,7 @@ Destination export_route(MsgHeader& h, const AreaRecord& area, std::string& tag)
             to.node = 0;
         }
         // Echomail has no destination of its own: its header names where it went.
-        h.dest_zone = to.zone;
-        h.dest_net = to.net;
-        h.dest_node = to.node;
-        h.dest_point = to.point;
+        header_set_destination(h, to);
     } else if (h.attr2 & attr2_host_rt) {
         to.node = 0;
         to.point = 0;

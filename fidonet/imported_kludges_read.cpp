@@ -1,6 +1,7 @@
 #include "fidonet/import.h"
 
 #include "core/config.h"
+#include "core/net_address.h"
 #include "core/parse_address.h"
 
 #include <cstdlib>
@@ -60,10 +61,7 @@ void imported_kludges_read(ImportedMessage& m)
         const char* cursor = line.c_str();
         NetAddress a;
         if (parse_address(cursor, a, &config.addresses) == 0) {
-            h.orig_zone = a.zone;
-            h.orig_net = a.net;
-            h.orig_node = a.node;
-            h.orig_point = a.point;
+            header_set_origin(h, a);
         }
     }
 
@@ -72,10 +70,7 @@ void imported_kludges_read(ImportedMessage& m)
         const char* cursor = line.c_str();
         NetAddress a;
         if (parse_address(cursor, a, &config.addresses) == 0) {
-            h.dest_zone = a.zone;
-            h.dest_net = a.net;
-            h.dest_node = a.node;
-            h.dest_point = a.point;
+            header_set_destination(h, a);
         }
     }
 }

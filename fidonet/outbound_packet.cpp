@@ -1,6 +1,7 @@
 #include "fidonet/export.h"
 #include "fidonet/packet.h"
 
+#include "core/net_address.h"
 #include "platform/clock.h"
 #include "platform/file_remove.h"
 #include "platform/file_rename.h"
@@ -50,10 +51,7 @@ int outbound_packet_open(OutboundPacket& p, const Destination& to)
         h.orig_net = to.from_net;
         h.orig_node = to.from_node;
         h.orig_point = to.from_point;
-        h.dest_zone = to.zone;
-        h.dest_net = to.net;
-        h.dest_node = to.node;
-        h.dest_point = to.point;
+        header_set_destination(h, to);
         h.password = to.password;
         h.year = static_cast<uint16_t>(t.tm_year + 1900);
         h.month = static_cast<uint16_t>(t.tm_mon);

@@ -117,33 +117,27 @@ bool config_dialog(InstallSettings& settings)
     form_label(15, 12, w, "[F1] for help on any field, [F10] when finished");
     form_pad_fields(w);
 
-    bool accepted = false;
     // After a refusal the cursor goes to the field to complete or mend.
-    FormField* start = nullptr;
-    for (;;) {
-        const int key = form_run(w, start);
-        start = nullptr;
-        // ESC only starts the form again, unless no key can ever come.
-        if (key == key_esc && input_exhausted())
-            break;
-        if (key != key_f10)
-            continue;
+    const auto check = [&]() -> FormCheckResult {
         if (const char* empty = vital_missing(f)) {
             error_box(" Missing vital information; please complete ");
             status_wait_any();
-            start = field_of(w, empty);
-            continue;
+            return {FormCheck::again, field_of(w, empty)};
         }
         const char* refused = nullptr;
         if (const char* message = first_refusal(f, refused)) {
             error_box(message);
             status_wait_any();
-            start = field_of(w, refused);
-            continue;
+            return {FormCheck::again, field_of(w, refused)};
         }
-        accepted = true;
-        break;
-    }
+        return FormCheck::accept;
+    };
+    // ESC only starts the form again, unless no key can ever come.
+    int key = key_esc;
+    do
+        key = form_run_until(w, check);
+    while (key == key_esc && !input_exhausted());
+    const bool accepted = key == key_f10;
     form_free(w);
     win_close();
     if (!accepted)

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+struct Menu;
 struct MouseEvent;
 
 // Results of a reader key's work on the message besides a key to leave it with.
@@ -54,5 +55,7 @@ void exclude_thread();
 void thread_key_setup(int key);
 void variable_dump();
 void node_info();
-// The pull-down menus; the code of the chosen item, or 0.
+// The pull-down menus, made from the key table; the code of the chosen item, or 0.
 int reader_menu();
+// The menus of the bar, made once from the rows of the key table that show them.
+const Menu* reader_menus();

@@ -4,6 +4,7 @@
 #include "base/msg_access.h"
 #include "core/area_record.h"
 #include "core/globals.h"
+#include "core/net_address.h"
 #include "core/parse_address.h"
 #include "reader/reader_state.h"
 
@@ -14,11 +15,10 @@ namespace {
 std::string take_address(const std::string& text)
 {
     MsgHeader& h = current_header;
-    NetAddress a;
-    a.zone = h.orig_zone, a.net = h.orig_net, a.node = h.orig_node, a.point = h.orig_point;
+    NetAddress a = header_origin(h);
     const char* cursor = text.c_str();
     parse_address(cursor, a, nullptr);
-    h.orig_zone = a.zone, h.orig_net = a.net, h.orig_node = a.node, h.orig_point = a.point;
+    header_set_origin(h, a);
     return a.domain ? a.domain->substr(0, orig_domain_max) : std::string();
 }
 
@@ -54,10 +54,7 @@ void fix_origin_address(std::string_view text)
     const bool changed = before.orig_zone != h.orig_zone || before.orig_net != h.orig_net ||
                          before.orig_node != h.orig_node || before.orig_point != h.orig_point;
     if (before.orig_zone == 0 && changed) {
-        const MsgHeader found = h;
-        msg_update_header([&](MsgHeader& stored) {
-            stored.orig_zone = found.orig_zone, stored.orig_net = found.orig_net;
-            stored.orig_node = found.orig_node, stored.orig_point = found.orig_point;
-        });
+        const NetAddress found = header_origin(h);
+        msg_update_header([&](MsgHeader& stored) { header_set_origin(stored, found); });
     }
 }

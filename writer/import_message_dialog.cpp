@@ -58,24 +58,24 @@ int import_message_dialog()
         form_set_help(40, 6, "impfile   ", f);
     form_pad_fields(w);
     std::string chosen;
-    for (;;) {
-        if (form_run(w) == key_esc) {
-            form_free(w);
-            win_close_window(w);
-            return 0;
-        }
+    const int key = form_run_until(w, [&] {
         chosen = name;
         while (!chosen.empty() && (chosen.back() == ' ' || chosen.back() == '\t'))
             chosen.pop_back();
         if (chosen.empty()) {
             error_box(" Invalid parameter ");
-            continue;
+            return FormCheck::again;
         }
         if (file_info(chosen).is_dir) {
             error_box(" Name refers to a directory ");
-            continue;
+            return FormCheck::again;
         }
-        break;
+        return FormCheck::accept;
+    });
+    if (key == key_esc) {
+        form_free(w);
+        win_close_window(w);
+        return 0;
     }
     remove_temp_files();
     const bool copied = copy_to_msgtmp(chosen);

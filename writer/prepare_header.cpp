@@ -3,6 +3,7 @@
 #include "base/current_header.h"
 #include "core/config.h"
 #include "core/globals.h"
+#include "core/net_address.h"
 #include "core/temp_files.h"
 #include "platform/file_remove.h"
 #include "reader/format_message.h"
@@ -56,17 +57,11 @@ int prepare_header(uint8_t kind, const char* was_to, const char* from, const cha
         const std::string answered_from = field_string(h.from);
         set_field(h.to, answered_from);
         set_field(h.subject, reply_subject(field_string(h.subject)));
-        h.dest_node = h.orig_node;
-        h.dest_net = h.orig_net;
-        h.dest_zone = h.orig_zone;
-        h.dest_point = h.orig_point;
+        header_set_destination(h, header_origin(h));
     }
     h.times_read = 0;
     h.cost = 0;  // the nodelist look-up of the header editor fills it in; never the old message's
-    h.orig_zone = current_address.zone;
-    h.orig_node = current_address.node;
-    h.orig_net = current_address.net;
-    h.orig_point = current_address.point;
+    header_set_origin(h, current_address);
     set_field(h.date, make_date_string());
     set_field(h.from, current_user_name);
 

@@ -3,6 +3,7 @@
 #include "base/current_header.h"
 #include "base/msg_access.h"
 #include "core/globals.h"
+#include "core/net_address.h"
 #include "core/temp_files.h"
 #include "platform/file.h"
 #include "reader/format_message.h"
@@ -30,14 +31,8 @@ bool prepare_receipt()
     set_field(h.to, old_from);
     set_field(h.from, current_user_name);
     set_field(h.date, make_date_string());
-    h.dest_zone = h.orig_zone;
-    h.dest_net = h.orig_net;
-    h.dest_node = h.orig_node;
-    h.dest_point = h.orig_point;
-    h.orig_zone = current_address.zone;
-    h.orig_net = current_address.net;
-    h.orig_node = current_address.node;
-    h.orig_point = current_address.point;
+    header_set_destination(h, header_origin(h));
+    header_set_origin(h, current_address);
 
     remove_temp_files();
     char body[80];

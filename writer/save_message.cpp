@@ -9,6 +9,7 @@
 #include "core/charset_outgoing.h"
 #include "core/config.h"
 #include "core/globals.h"
+#include "core/net_address.h"
 #include "core/temp_files.h"
 #include "platform/clock.h"
 #include "platform/file.h"
@@ -126,10 +127,7 @@ std::vector<Copy> copies_to_write(const ComposeState& state)
         set_field(copy.header.to, c.name);
         char text[80];
         if (net) {
-            copy.header.dest_zone = c.zone;
-            copy.header.dest_net = c.net;
-            copy.header.dest_node = c.node;
-            copy.header.dest_point = c.point;
+            header_set_destination(copy.header, c);
             copy.header.cost = c.cost;
             std::snprintf(text, sizeof text, " CC: %s (%u:%u/%u.%u)", c.name, c.zone, c.net, c.node, c.point);
         } else {

@@ -42,7 +42,7 @@ TEST_P(HelpE2e, F1ShowsTheTopicOfEachPlace)
     };
     const Place places[] = {
         {"main menu", "", "The main menu: pick what to do", "Home", nullptr, ""},
-        {"reader", "R", "next and previous message", "Space", nullptr, "Escape"},
+        {"reader", "R", "next and previous message", "Escape", nullptr, "Escape"},  // ESC ends a help of several pages
         {"form field", "R F8", "Type the number of the area", "Escape", " Area Selection ", "Escape"},
         {"list", "R M-a", "Every message area of the board", "Escape", " Listing areas for selection ", "Escape"},
     };

@@ -3,7 +3,6 @@
 // directories: the board made by hand, the configuration with its cron block, the mkdir
 // line and the crontab line run as cron runs it (no terminal, cron's PATH).
 #include "support/packet_builder.h"
-#include "support/penmark_board.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/penmark_board.h"

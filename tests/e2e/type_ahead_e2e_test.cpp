@@ -56,10 +56,11 @@ TEST_P(TypeAheadE2e, KeysTypedWhileTheReaderDrawsALongAnsiMessageAllArrive)
     t.send_keys("r C-End F1");
     ASSERT_TRUE(t.wait_for(" DON'T PANIC! ")) << t.capture_text();
     EXPECT_TRUE(t.wait_for("next and previous message")) << t.capture_text();
+    // The reader's help has several pages and covers the screen: ESC ends it.
+    t.send_keys("Escape");
+    ASSERT_TRUE(t.wait_gone(" DON'T PANIC! ")) << t.capture_text();
     EXPECT_TRUE(t.wait_for("| #3 of 3 in Area #1")) << t.capture_text();
     EXPECT_TRUE(t.wait_for("The third picture")) << t.capture_text();
-    t.send_keys("Home");
-    ASSERT_TRUE(t.wait_gone(" DON'T PANIC! ")) << t.capture_text();
 
     // Typed while the animation is on the screen: back to it, then on to the next message
     // and help there.
@@ -67,11 +68,10 @@ TEST_P(TypeAheadE2e, KeysTypedWhileTheReaderDrawsALongAnsiMessageAllArrive)
     ASSERT_TRUE(t.wait_for("Frame ")) << t.capture_text();
     t.send_keys("Right F1");
     ASSERT_TRUE(t.wait_for(" DON'T PANIC! ")) << t.capture_text();
-    EXPECT_TRUE(t.wait_for("| #2 of 3 in Area #1")) << t.capture_text();
-    EXPECT_TRUE(t.wait_for("The second picture")) << t.capture_text();
-    // ESC only closes help; the next one leaves the reader.
     t.send_keys("Escape");
     ASSERT_TRUE(t.wait_gone(" DON'T PANIC! ")) << t.capture_text();
+    EXPECT_TRUE(t.wait_for("| #2 of 3 in Area #1")) << t.capture_text();
+    EXPECT_TRUE(t.wait_for("The second picture")) << t.capture_text();
     t.send_keys("Escape");
     ASSERT_TRUE(t.wait_for(" Main Menu ")) << t.capture_text();
     t.send_keys("Escape");
