@@ -7,9 +7,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-int file_rename_new(const std::string& from, const std::string& to)
+int file_rename_new(const std::string& from, const std::string& to, bool exact)
 {
-    const std::string source = path_resolve(from), target = path_resolve(to);
+    const std::string source = exact ? from : path_resolve(from), target = exact ? to : path_resolve(to);
     if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
