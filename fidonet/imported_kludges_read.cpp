@@ -1,6 +1,5 @@
 #include "fidonet/import.h"
 
-#include "core/config.h"
 #include "core/parse_address.h"
 
 #include <cstdlib>
@@ -29,7 +28,7 @@ std::string line_from(const std::string& t, size_t at)
 
 }  // namespace
 
-void imported_kludges_read(ImportedMessage& m)
+void imported_kludges_read(ImportedMessage& m, const std::vector<NodeAddress>& addresses)
 {
     MsgHeader& h = m.header;
     const std::string& t = m.text;
@@ -53,7 +52,7 @@ void imported_kludges_read(ImportedMessage& m)
         const std::string line = line_from(t, at);
         const char* cursor = line.c_str();
         NetAddress a;
-        if (parse_address(cursor, a, &config.addresses) == 0) {
+        if (parse_address(cursor, a, &addresses) == 0) {
             h.orig_zone = a.zone;
             h.orig_net = a.net;
             h.orig_node = a.node;
@@ -65,7 +64,7 @@ void imported_kludges_read(ImportedMessage& m)
         const std::string line = line_from(t, at);
         const char* cursor = line.c_str();
         NetAddress a;
-        if (parse_address(cursor, a, &config.addresses) == 0) {
+        if (parse_address(cursor, a, &addresses) == 0) {
             h.dest_zone = a.zone;
             h.dest_net = a.net;
             h.dest_node = a.node;
