@@ -6,12 +6,20 @@
 
 #include <cstdio>
 
-std::string outbound_zone_directory(uint16_t zone)
+std::string outbound_root()
 {
     std::string dir = config.outbound_dir;
     for (char& c : dir)
         if (c == '\\')
             c = '/';
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
+    return dir;
+}
+
+std::string outbound_zone_directory(uint16_t zone)
+{
+    std::string dir = outbound_root();
     const uint16_t home_zone = config.addresses.empty() ? zone : config.addresses.front().zone;
     if (zone != home_zone) {
         char suffix[8];

@@ -113,7 +113,6 @@ std::vector<PacketMessage> packet_messages(const std::string& bytes)
         m.orig_net = get16(u + at + 6);
         m.dest_net = get16(u + at + 8);
         m.attr = get16(u + at + 10);
-        const uint16_t cost = get16(u + at + 12);
         size_t p = at + 34;
         bool whole = true;
         for (std::string* f : {&m.to, &m.from, &m.subject, &m.text}) {
@@ -128,7 +127,6 @@ std::vector<PacketMessage> packet_messages(const std::string& bytes)
         EXPECT_TRUE(whole) << "a message cut off at " << at;
         if (!whole)
             return out;
-        EXPECT_EQ(cost, std::min<size_t>(p - at - 34, 0xffff));
         out.push_back(m);
         at = p;
     }

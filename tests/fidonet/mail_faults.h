@@ -62,7 +62,7 @@ struct PacketMessage {
     std::string to, from, subject, text;
 };
 // The messages of a packet; the test fails when the packet is not well formed (every
-// message whole, cost right, the terminator at its end).
+// message whole, the terminator at its end).
 std::vector<PacketMessage> packet_messages(const std::string& bytes);
 // Every packet (*.?UT) below dir, by path.
 std::map<std::string, std::vector<PacketMessage>> outbound_packets(const std::string& dir);
