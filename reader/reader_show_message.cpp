@@ -48,7 +48,7 @@ int reader_show_message(ReaderRun& run)
     const uint16_t shown = current_msg;
     const bool wants_receipt = (current_header.attr & attr_rreq) != 0;
     const int key = read_message(run.personal_only, run.highest_seen);
-    if (wants_receipt && reader_hooks.return_receipt) {
+    if (wants_receipt) {
         // The question is about the message just shown, even when the key that left it
         // (Ctrl-Home, Ctrl-End) has read another header already.
         const uint16_t now = current_msg;

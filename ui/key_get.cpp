@@ -34,7 +34,7 @@ int key_get()
         if (code >= key_alt_f1 && code <= key_alt_f10 && ui_state.shell_runner) {
             const auto& command = ui_state.user_commands[code - key_alt_f1];
             if (command) {
-                ui_state.shell_runner(ui_state.macro_expander ? ui_state.macro_expander(*command) : *command);
+                ui_state.shell_runner(ui_state.macro_expander(*command));
                 continue;
             }
             return code;

@@ -15,7 +15,6 @@
 
 std::string& editor_file_name = *new std::string("MSGTMP");
 EditorOutcome& editor_outcome = *new EditorOutcome;
-EditorHooks editor_hooks;
 
 void internal_editor()
 {

@@ -39,12 +39,5 @@ int play_macro(int key);
 // message path; the result lives until the next call.
 const char* expand_macro(const char* text);
 
-// What the editor cannot reach by itself; the layers above fill it in at start-up.
-struct EditorHooks {
-    // The default origin dialog, run when ^O turns the default origin on.
-    void (*origin_dialog)() = nullptr;
-};
-extern EditorHooks editor_hooks;
-
 // Expands a user command's macros before it runs (the hook of the key reader).
 std::string expand_user_command(const std::string& text);

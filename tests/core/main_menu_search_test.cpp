@@ -4,7 +4,7 @@
 #include "base/current_header.h"
 #include "core/config.h"
 #include "core/globals.h"
-#include "core/app/main_menu.h"
+#include "penmark/main_menu.h"
 #include "reader/search.h"
 #include "reader/selection.h"
 #include "reader/subtopic_list.h"

@@ -3,10 +3,10 @@
 // main menu's M and X.
 #include "fidonet_fixture.h"
 
-#include "core/app/main_menu.h"
-#include "core/app/startup_hooks.h"
+#include "penmark/main_menu.h"
+#include "penmark/startup_hooks.h"
 #include "fidonet/export.h"
-#include "core/app/startup.h"
+#include "penmark/startup.h"
 #include "support/headless_screen.h"
 #include "support/mail_base.h"
 #include "ui/key_codes.h"

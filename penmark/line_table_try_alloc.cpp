@@ -1,4 +1,4 @@
-#include "core/app/startup.h"
+#include "penmark/startup.h"
 
 #include "core/globals.h"
 

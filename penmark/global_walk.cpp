@@ -1,4 +1,4 @@
-#include "core/app/main_menu.h"
+#include "penmark/main_menu.h"
 
 #include "base/area_files.h"
 #include "base/msg_access.h"

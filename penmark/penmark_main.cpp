@@ -1,4 +1,4 @@
-#include "core/app/penmark_main.h"
+#include "penmark/penmark_main.h"
 
 #include "base/area_files.h"
 #include "core/areas.h"
@@ -8,7 +8,7 @@
 #include "core/find_on_path.h"
 #include "core/globals.h"
 #include "core/lmr.h"
-#include "core/app/startup.h"
+#include "penmark/startup.h"
 #include "platform/clock.h"
 #include "platform/input_park.h"
 #include "platform/process_raise_file_limit.h"

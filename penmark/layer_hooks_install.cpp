@@ -1,9 +1,9 @@
-#include "core/app/startup.h"
+#include "penmark/startup.h"
 
 #include "base/area_files.h"
 #include "base/msg_access.h"
 #include "core/config_hooks.h"
-#include "core/app/startup_hooks.h"
+#include "penmark/startup_hooks.h"
 #include "fidonet/export.h"
 #include "fidonet/import.h"
 #include "fidonet/mail_status.h"
@@ -26,5 +26,5 @@ void layer_hooks_install()
     startup_hooks.import_start = inbound_thread_start;
     startup_hooks.export_run = export_mail;
     startup_hooks.mail_status = mail_exit_status;
-    print_thread_report = [](const char* title, const char* text) { worker_report(ReportKind::status, title, text); };
+    print_hooks.report = [](const char* title, const char* text) { worker_report(ReportKind::status, title, text); };
 }

@@ -1,4 +1,4 @@
-#include "core/app/main_menu.h"
+#include "penmark/main_menu.h"
 
 #include "core/config.h"
 #include "core/error_beep.h"

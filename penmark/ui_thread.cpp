@@ -1,7 +1,7 @@
-#include "core/app/startup.h"
+#include "penmark/startup.h"
 
 #include "core/globals.h"
-#include "core/app/main_menu.h"
+#include "penmark/main_menu.h"
 #include "ui/message_box.h"
 #include "ui/screen.h"
 

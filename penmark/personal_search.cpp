@@ -1,4 +1,4 @@
-#include "core/app/main_menu.h"
+#include "penmark/main_menu.h"
 
 #include "base/header_scan.h"
 #include "core/globals.h"

@@ -1,9 +1,9 @@
-#include "core/app/main_menu.h"
+#include "penmark/main_menu.h"
 
 #include "base/msg_access.h"
 #include "core/error_beep.h"
 #include "core/globals.h"
-#include "core/app/startup_hooks.h"
+#include "penmark/startup_hooks.h"
 #include "platform/clock.h"
 #include "reader/export_print.h"
 #include "reader/info_screen.h"
@@ -146,19 +146,13 @@ void main_menu()
             select_msg_path();
             break;
         case 'M':
-            if (!startup_hooks.import_start) {
-                error_beep();
-            } else if (startup_hooks.import_start()) {
+            if (startup_hooks.import_start()) {
                 status_box_titled(" Import ", " In Progress ");
                 clock_sleep_ms(1000);
                 status_close();
             }
             break;
         case 'X':
-            if (!startup_hooks.export_run) {
-                error_beep();
-                break;
-            }
             close_menu();
             startup_hooks.export_run();
             break;

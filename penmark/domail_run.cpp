@@ -1,21 +1,20 @@
-#include "core/app/startup.h"
+#include "penmark/startup.h"
 
 #include "core/config.h"
 #include "core/globals.h"
-#include "core/app/startup_hooks.h"
+#include "penmark/startup_hooks.h"
 #include "platform/clock.h"
 
 namespace {
 
 bool start_import()
 {
-    return startup_hooks.import_start && startup_hooks.import_start();
+    return startup_hooks.import_start();
 }
 
 void run_export()
 {
-    if (startup_hooks.export_run)
-        startup_hooks.export_run();
+    startup_hooks.export_run();
 }
 
 // The unattended modes end only when the import has finished: stopping the process while
@@ -28,7 +27,7 @@ void wait_for_import()
 
 int mail_status()
 {
-    return startup_hooks.mail_status ? startup_hooks.mail_status() : 0;
+    return startup_hooks.mail_status();
 }
 
 }  // namespace
