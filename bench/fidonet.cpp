@@ -237,38 +237,48 @@ void BM_toss_crashmail(benchmark::State& state)
     }
 }
 
+// Appends new local message n (to `to` at 2:250/node, of kind attr2) to the KDATA and
+// KTEXT bytes of an area.
+void append_local(std::string& data, std::string& text, int n, const char* to, uint16_t node, uint16_t attr2)
+{
+    MsgHeader h;
+    set_field(h.from.data(), h.from.size(), "Sysop Person");
+    set_field(h.to.data(), h.to.size(), to);
+    set_field(h.subject.data(), h.subject.size(), "Benchmark " + std::to_string(n));
+    set_field(h.date.data(), h.date.size(), "24 Dec 26  07:00:00");
+    h.orig_zone = h.dest_zone = 2;
+    h.orig_net = h.dest_net = 250;
+    h.orig_node = 2;
+    h.dest_node = node;
+    h.attr = attr_local;
+    h.attr2 = attr2;
+    const std::string body = message_text(n);
+    h.text_offset = static_cast<uint32_t>(text.size());
+    h.text_length = static_cast<uint16_t>(body.size() + 2);
+    text += body;
+    text.push_back('\0');
+    std::string record(msg_header_size, '\0');
+    msg_header_encode(h, reinterpret_cast<unsigned char*>(record.data()));
+    data += record;
+}
+
+void write_area(uint16_t area, const std::string& data, const std::string& text)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "KDATA.%03x", area);
+    write_file(root() + "/pm/" + name, data);
+    std::snprintf(name, sizeof name, "KTEXT.%03x", area);
+    write_file(root() + "/pm/" + name, text);
+}
+
 // 500 new local echomail messages in each area, to 2:250/1.
 void penmark_local_mail()
 {
     for (int a = 0; a < areas; ++a) {
         std::string data, text;
-        for (int i = 0; i < total_messages / areas; ++i) {
-            const int n = a * (total_messages / areas) + i;
-            MsgHeader h;
-            set_field(h.from.data(), h.from.size(), "Sysop Person");
-            set_field(h.to.data(), h.to.size(), "All");
-            set_field(h.subject.data(), h.subject.size(), "Benchmark " + std::to_string(n));
-            set_field(h.date.data(), h.date.size(), "24 Dec 26  07:00:00");
-            h.orig_zone = h.dest_zone = 2;
-            h.orig_net = h.dest_net = 250;
-            h.orig_node = 2;
-            h.dest_node = 1;
-            h.attr = attr_local;
-            h.attr2 = attr2_echo;
-            const std::string body = message_text(n);
-            h.text_offset = static_cast<uint32_t>(text.size());
-            h.text_length = static_cast<uint16_t>(body.size() + 2);
-            text += body;
-            text.push_back('\0');
-            std::string record(msg_header_size, '\0');
-            msg_header_encode(h, reinterpret_cast<unsigned char*>(record.data()));
-            data += record;
-        }
-        char name[32];
-        std::snprintf(name, sizeof name, "KDATA.%03x", a + 2);
-        write_file(root() + "/pm/" + name, data);
-        std::snprintf(name, sizeof name, "KTEXT.%03x", a + 2);
-        write_file(root() + "/pm/" + name, text);
+        for (int i = 0; i < total_messages / areas; ++i)
+            append_local(data, text, a * (total_messages / areas) + i, "All", 1, attr2_echo);
+        write_area(static_cast<uint16_t>(a + 2), data, text);
     }
 }
 
@@ -302,6 +312,20 @@ void crashmail_local_mail()
     }
 }
 
+// The "Benchmark " subjects in the packets below dir.
+size_t count_packed(const std::string& dir)
+{
+    size_t scanned = 0;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file()) {
+            std::ifstream in(e.path(), std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            for (size_t at = bytes.find("Benchmark "); at != std::string::npos; at = bytes.find("Benchmark ", at + 1))
+                ++scanned;
+        }
+    return scanned;
+}
+
 void BM_export_penmark(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -318,47 +342,13 @@ void BM_export_penmark(benchmark::State& state)
     }
 }
 
-// The "Benchmark " subjects in the packets below dir.
-size_t count_packed(const std::string& dir)
-{
-    size_t scanned = 0;
-    for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file()) {
-            std::ifstream in(e.path(), std::ios::binary);
-            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            for (size_t at = bytes.find("Benchmark "); at != std::string::npos; at = bytes.find("Benchmark ", at + 1))
-                ++scanned;
-        }
-    return scanned;
-}
-
 // One new netmail message to each of nodes nodes of net 250.
 void netmail_to_nodes(int nodes)
 {
     std::string data, text;
-    for (int n = 0; n < nodes; ++n) {
-        MsgHeader h;
-        set_field(h.from.data(), h.from.size(), "Sysop Person");
-        set_field(h.to.data(), h.to.size(), "Node Sysop");
-        set_field(h.subject.data(), h.subject.size(), "Benchmark " + std::to_string(n));
-        set_field(h.date.data(), h.date.size(), "24 Dec 26  07:00:00");
-        h.orig_zone = h.dest_zone = 2;
-        h.orig_net = h.dest_net = 250;
-        h.orig_node = 2;
-        h.dest_node = static_cast<uint16_t>(n + 10);
-        h.attr = attr_local;
-        h.attr2 = attr2_net;
-        const std::string body = message_text(n);
-        h.text_offset = static_cast<uint32_t>(text.size());
-        h.text_length = static_cast<uint16_t>(body.size() + 2);
-        text += body;
-        text.push_back('\0');
-        std::string record(msg_header_size, '\0');
-        msg_header_encode(h, reinterpret_cast<unsigned char*>(record.data()));
-        data += record;
-    }
-    write_file(root() + "/pm/KDATA.001", data);
-    write_file(root() + "/pm/KTEXT.001", text);
+    for (int n = 0; n < nodes; ++n)
+        append_local(data, text, n, "Node Sysop", static_cast<uint16_t>(n + 10), attr2_net);
+    write_area(1, data, text);
 }
 
 void BM_export_to_nodes(benchmark::State& state)
@@ -424,15 +414,7 @@ void BM_export_crashmail(benchmark::State& state)
         state.ResumeTiming();
         crashmail("SCAN");
         state.PauseTiming();
-        size_t scanned = 0;
-        for (const char* sub : {"/out", "/pkt"})
-            for (const auto& e : fs::recursive_directory_iterator(root() + "/cm" + sub))
-                if (e.is_regular_file()) {
-                    std::ifstream in(e.path(), std::ios::binary);
-                    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-                    for (size_t at = bytes.find("Benchmark "); at != std::string::npos; at = bytes.find("Benchmark ", at + 1))
-                        ++scanned;
-                }
+        const size_t scanned = count_packed(root() + "/cm/out") + count_packed(root() + "/cm/pkt");
         if (scanned < total_messages)
             state.SkipWithError("crashmail did not scan every message out");
         state.ResumeTiming();

@@ -1,7 +1,6 @@
 #include "fidonet/export.h"
 
 #include "core/console_printf.h"
-#include "platform/clock.h"
 #include "platform/file_remove.h"
 
 #include <cerrno>
@@ -69,15 +68,9 @@ bool export_begin(ExportRun& run)
 {
     const std::string root = outbound_root();
     const std::string path = run.index.path(root, "PENMSCAN.JNL");
-    int err = 0;
-    for (int tries = 0;; ++tries) {
-        err = run.journal.open(path);
-        if (err != EACCES || tries == wait_for_other_run)
-            break;
-        if (tries == 0)
-            console_printf("\r\nWaiting for another export to end...\r\n");
-        clock_sleep_ms(1000);
-    }
+    const int err = mail_wait_while(
+        EACCES, wait_for_other_run, [&] { return run.journal.open(path); },
+        [] { console_printf("\r\nWaiting for another export to end...\r\n"); });
     if (err == EACCES) {
         run.problems.push_back("another export is still running on " + root + "; nothing exported");
         return false;

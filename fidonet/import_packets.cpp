@@ -19,13 +19,8 @@ constexpr const char* bundle_days[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"}
 // two runs into one base apart.
 bool claim_inbound(ImportRun& run)
 {
-    int err = 0;
-    for (int tries = 0;; ++tries) {
-        err = run.inbound_lock.acquire(run.settings.inbound);
-        if (err != EBUSY || tries == import_wait_seconds)
-            break;
-        clock_sleep_ms(1000);
-    }
+    const int err =
+        mail_wait_while(EBUSY, import_wait_seconds, [&] { return run.inbound_lock.acquire(run.settings.inbound); });
     if (err == EBUSY) {
         run.problems.push_back("another import is still running on the inbound " + run.settings.inbound +
                                "; nothing tossed");

@@ -1,5 +1,7 @@
 #include "fidonet/mail_journal.h"
 
+#include "platform/clock.h"
+
 #include <array>
 #include <cerrno>
 
@@ -54,6 +56,19 @@ bool read_slot(File& f, int64_t at, uint32_t& sequence, std::string& record)
 }
 
 }  // namespace
+
+int mail_wait_while(int busy, int seconds, const std::function<int()>& attempt,
+                    const std::function<void()>& before_first_pause)
+{
+    int result = attempt();
+    for (int waited = 0; result == busy && waited < seconds; ++waited) {
+        if (waited == 0 && before_first_pause)
+            before_first_pause();
+        clock_sleep_ms(1000);
+        result = attempt();
+    }
+    return result;
+}
 
 uint32_t mail_crc32(std::string_view bytes, uint32_t crc)
 {

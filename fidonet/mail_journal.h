@@ -6,8 +6,15 @@
 #include "platform/file.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+
+// Runs attempt until it returns anything but busy, once a second, for at most seconds
+// more tries (a second run waiting for the first); before_first_pause runs once, before
+// the first wait. The last result.
+int mail_wait_while(int busy, int seconds, const std::function<int()>& attempt,
+                    const std::function<void()>& before_first_pause = {});
 
 // CRC-32 (the polynomial of zip and PNG).
 uint32_t mail_crc32(std::string_view bytes, uint32_t crc = 0);

@@ -1,7 +1,5 @@
 #include "fidonet/import.h"
 
-#include "core/console_printf.h"
-#include "platform/clock.h"
 #include "platform/file_info.h"
 
 #include <cerrno>
@@ -124,13 +122,7 @@ uint32_t packet_start_crc(File& packet)
 bool toss_journal_open(ImportRun& run)
 {
     const std::string path = run.settings.base + "PENMTOSS.JNL";
-    int err = 0;
-    for (int tries = 0;; ++tries) {
-        err = run.journal.open(path);
-        if (err != EACCES || tries == import_wait_seconds)
-            break;
-        clock_sleep_ms(1000);
-    }
+    const int err = mail_wait_while(EACCES, import_wait_seconds, [&] { return run.journal.open(path); });
     if (err == EACCES) {
         run.problems.push_back("another import is still running on the base " + run.settings.base +
                                "; nothing tossed");

@@ -152,26 +152,13 @@ TEST_F(ImportFaults, GarbageIsPassedOverToTheNextMessage)
 TEST_F(ImportFaults, EchomailOfAnAreaTheBoardDoesNotCarryIsKept)
 {
     board_add_area(4, "LOCAL.AREA", area_private);
-    const std::string packet = test_packet({[] {
-                                                TestPacked m;
-                                                m.text = "AREA:NEW.ECHO\rMessage 1\r";
-                                                return m;
-                                            }(),
-                                            [] {
-                                                TestPacked m;
-                                                m.text = "AREA:local.area\rMessage 2\r";
-                                                return m;
-                                            }(),
-                                            [] {
-                                                TestPacked m;
-                                                m.text = "AREA:NETMAIL\rMessage 3\r";
-                                                return m;
-                                            }(),
-                                            [] {
-                                                TestPacked m;
-                                                m.text = "AREA:TEST.ECHO\rMessage 4\r";
-                                                return m;
-                                            }()});
+    auto tagged = [](const char* tag, int n) {
+        TestPacked m;
+        m.text = std::string("AREA:") + tag + "\rMessage " + std::to_string(n) + "\r";
+        return m;
+    };
+    const std::string packet =
+        test_packet({tagged("NEW.ECHO", 1), tagged("local.area", 2), tagged("NETMAIL", 3), tagged("TEST.ECHO", 4)});
     inbound("00000001.PKT", packet);
     {
         const ImportRun& run = toss();
