@@ -136,9 +136,10 @@ int inbound_packet(const std::string& path, ImportRun& run)
     }
     if (!addressed_to(ph, run.own)) {
         r.file.close();
-        rename_bad_packet(path);
-        ++run.bad_packets;
-        run.problems.push_back("packet " + here.packet + " is not addressed to this system; kept as .BKT");
+        const bool kept = rename_bad_packet(path) == 0;
+        run.bad_packets += kept ? 1 : 0;
+        run.problems.push_back("packet " + here.packet + " is not addressed to this system; " +
+                               (kept ? "kept as .BKT" : "it cannot be renamed to .BKT and stays as it is"));
         return -3;
     }
 
