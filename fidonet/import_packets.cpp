@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <map>
 #include <set>
 
 namespace {
@@ -32,16 +31,17 @@ bool claim_inbound(ImportRun& run)
 
 // Tosses every *.PKT not dealt with yet. A packet changed a moment ago may still be being
 // written (only our own processes honour the share modes): it is tossed once it has been
-// left alone a few seconds, and each is waited for a bounded time from when the run first
-// sees it, so that packets a mailer goes on delivering are tossed as they settle. The
-// system's change time counts, not the modification time, which a mailer may set to the
-// sender's.
+// left alone a few seconds. The run waits, a bounded time, for the packets that were there
+// when it began (a mailer's event starts it right after the session that brought them);
+// those that arrive while it runs are tossed when they have settled by then, else by the
+// run their own session starts. The system's change time counts, not the modification
+// time, which a mailer may set to the sender's.
 void toss_settled(ImportRun& run, std::set<std::string>& seen)
 {
     const std::string& inbound = run.settings.inbound;
-    std::map<std::string, uint64_t> first_seen;  // ms, of the packets still changing
-    // Bounded by the waits, as well: an hour of a mailer that never stops delivering.
-    for (int pass = 0; pass < 3600 && !run.stopped; ++pass) {
+    const std::vector<std::string> there = directory_match(inbound, "*.PKT");
+    const std::set<std::string> waited_for(there.begin(), there.end());
+    for (int waited = 0; !run.stopped; ++waited) {
         // Packets an earlier run left partly tossed go first.
         std::vector<std::string> names = directory_match(inbound, "*.PKT");
         std::stable_partition(names.begin(), names.end(), [&run](const std::string& name) {
@@ -50,7 +50,7 @@ void toss_settled(ImportRun& run, std::set<std::string>& seen)
                     return true;
             return false;
         });
-        bool changing = false;
+        std::vector<std::string> changing;
         for (const std::string& name : names) {
             if (seen.count(name) || run.stopped)
                 continue;
@@ -58,28 +58,23 @@ void toss_settled(ImportRun& run, std::set<std::string>& seen)
             if (!info.exists)
                 continue;
             if (clock_wall_seconds() - info.ctime < packet_settle_seconds) {
-                const uint64_t since = first_seen.emplace(name, clock_now_ms()).first->second;
-                if (clock_now_ms() - since < uint64_t{import_wait_seconds} * 1000) {
-                    changing = true;
-                    continue;
-                }
-                seen.insert(name);
-                ++run.left_for_later;
-                run.problems.push_back("packet " + name + " did not stop changing; left for the next run");
+                if (waited_for.count(name))
+                    changing.push_back(name);
                 continue;
             }
             seen.insert(name);
             inbound_packet(inbound + name, run);
         }
-        if (!changing)
+        if (changing.empty())
             return;
-        clock_sleep_ms(1000);
-    }
-    for (const auto& [name, since] : first_seen) {
-        if (seen.insert(name).second && !run.stopped) {
-            ++run.left_for_later;
-            run.problems.push_back("packet " + name + " did not stop changing; left for the next run");
+        if (waited == import_wait_seconds) {
+            for (const std::string& name : changing) {
+                ++run.left_for_later;
+                run.problems.push_back("packet " + name + " did not stop changing; left for the next run");
+            }
+            return;
         }
+        clock_sleep_ms(1000);
     }
 }
 
