@@ -22,6 +22,18 @@ int BaseWriter::open_texts(uint16_t area, RetryRule rule, const std::function<vo
                      before_pause);
 }
 
+int BaseWriter::open_headers(const std::string& base, uint16_t area, RetryRule rule)
+{
+    header_lock_.release();
+    return base_open(kdata_, kdata_file_name(base, area), FileAccess::read_write, file_create, rule);
+}
+
+int BaseWriter::open_texts(const std::string& base, uint16_t area, RetryRule rule)
+{
+    text_lock_.release();
+    return base_open(ktext_, ktext_file_name(base, area), FileAccess::read_write, file_create, rule);
+}
+
 int BaseWriter::lock_header_end(RetryRule rule)
 {
     if (!kdata_.is_open())

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 class BaseWriter {
@@ -25,11 +26,16 @@ public:
     // violation is retried by rule with before_pause before each pause. 0 or errno.
     int open_headers(uint16_t area, RetryRule rule, const std::function<void()>& before_pause = {});
     int open_texts(uint16_t area, RetryRule rule, const std::function<void()>& before_pause = {});
+    // The same in the base directory base instead of msg_path (a worker's own copy).
+    int open_headers(const std::string& base, uint16_t area, RetryRule rule);
+    int open_texts(const std::string& base, uint16_t area, RetryRule rule);
     bool headers_open() const { return kdata_.is_open(); }
     bool texts_open() const { return ktext_.is_open(); }
 
-    // Locks 190 bytes at the end of KDATA; the next append_header writes there.
+    // Locks 190 bytes at the end of KDATA; the next append_header writes there, at
+    // header_end().
     int lock_header_end(RetryRule rule);
+    int64_t header_end() const { return header_lock_.offset(); }
 
     // Locks 65535 bytes at the end of KTEXT and starts a text there (text_offset()).
     // limit is the most text bytes the text may take; longer texts are cut to it.

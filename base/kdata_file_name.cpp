@@ -6,7 +6,12 @@
 
 std::string kdata_file_name(uint16_t area)
 {
+    return kdata_file_name(msg_path, area);
+}
+
+std::string kdata_file_name(const std::string& base, uint16_t area)
+{
     char name[16];
     std::snprintf(name, sizeof name, "KDATA.%03x", static_cast<unsigned>(area));
-    return msg_path + name;
+    return base + name;
 }

@@ -45,6 +45,7 @@ struct Config {
     bool no_track = false;                               // NOTRACK
     uint16_t net_board = 0;                              // NETBOARD
     uint16_t alt_board = 0;                              // ALTBOARD
+    uint16_t bad_board = 0;                              // BADBOARD
     uint16_t total_areas = 512;                          // TOTALAREAS
     bool areas_bb2 = true;                               // TOTALAREAS 0 or absent
     uint16_t user_number = 0;                            // USERNUMBER

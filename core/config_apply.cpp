@@ -205,6 +205,11 @@ const Keyword keywords[] = {
          const uint16_t area = low16(v);
          config.alt_board = area > 4095 ? 0 : area;
      }},
+    {"BADBOARD",
+     [](std::string& v) {
+         const uint16_t area = low16(v);
+         config.bad_board = area > 4095 ? 0 : area;
+     }},
     {"TOTALAREAS",
      [](std::string& v) {
          const uint16_t total = low16(v);

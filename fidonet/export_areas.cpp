@@ -18,8 +18,10 @@ bool export_areas(ExportRun& run)
         run.problems.push_back("the outbound directory " + config.outbound_dir + " does not exist");
         return true;
     }
+    if (!export_begin(run))
+        return true;
     constexpr uint32_t mail_areas = area_echo | area_alt_echo | area_net | area_alternate;
-    for (size_t i = 0; i < area_table.size(); ++i) {
+    for (size_t i = 0; i < area_table.size() && !run.stopped; ++i) {
         const AreaRecord& area = area_table[i];
         if (!(area.attributes & mail_areas))
             continue;
@@ -40,5 +42,10 @@ bool export_areas(ExportRun& run)
         export_area_scan(run, i, kdata, ktext);
         run.packet.close();
     }
+    run.packet.close();
+    // Every message is whole where the journal's last entry says: nothing is left to finish.
+    if (!run.stopped)
+        run.journal.write(std::string());
+    run.journal.close();
     return true;
 }

@@ -74,6 +74,10 @@ void export_mail()
     }
     if (run.left_busy)
         console_printf("%u msgs left for the next run: their node is busy.\r\n", run.left_busy);
+    if (run.left_failed)
+        console_printf("%u msgs left for the next run: their packet could not be written.\r\n", run.left_failed);
+    for (const std::string& line : run.notices)
+        console_printf("%s\r\n", line.c_str());
     for (const std::string& line : run.problems) {
         console_printf("%s\r\n", line.c_str());
         mail_problem(line);

@@ -1,7 +1,5 @@
 #include "fidonet/import.h"
 
-#include "core/areas.h"
-#include "core/config.h"
 #include "core/console_printf.h"
 #include "platform/clock.h"
 #include "platform/critical_section.h"
@@ -17,19 +15,16 @@
 
 namespace {
 
-bool unattended()
+const char* area_name(const ImportRun& run, size_t position)
 {
-    return config.do_mail == 2 || config.do_mail == 4 || config.do_mail == 6;
+    const auto& areas = run.settings.areas;
+    return position < areas.size() ? areas[position].name.c_str() : "";
 }
 
-const char* area_name(size_t position)
+uint16_t area_number(const ImportRun& run, size_t position)
 {
-    return position < area_table.size() ? area_table[position].name.c_str() : "";
-}
-
-uint16_t area_number(size_t position)
-{
-    return position < area_table.size() ? area_table[position].number : config.net_board;
+    const auto& areas = run.settings.areas;
+    return position < areas.size() ? areas[position].number : run.settings.net_board;
 }
 
 // Without a screen the report goes to standard output, for the log of a cron job.
@@ -40,7 +35,7 @@ void console_report(const ImportRun& run)
     } else {
         for (size_t i = 0; i < run.counts.size(); ++i)
             if (run.counts[i])
-                console_printf("\r\nImported %u msgs to area #%u \"%s\"", run.counts[i], area_number(i), area_name(i));
+                console_printf("\r\nImported %u msgs to area #%u \"%s\"", run.counts[i], area_number(run, i), area_name(run, i));
         console_printf("\r\nTotal msgs imported: %lu\r\n", static_cast<unsigned long>(run.total));
     }
     for (const std::string& line : run.problems)
@@ -85,15 +80,15 @@ void import_report(const ImportRun& run)
         win_show();
         for (size_t i = 0; i < run.counts.size(); ++i)
             if (run.counts[i])
-                win_typef("\nImported %u msgs to area #%u \"%s\"", run.counts[i], area_number(i), area_name(i));
+                win_typef("\nImported %u msgs to area #%u \"%s\"", run.counts[i], area_number(run, i), area_name(run, i));
         win_typef("\nTotal msgs imported: %lu", static_cast<unsigned long>(run.total));
         for (const std::string& line : run.problems)
             win_typef("\n%s", line.c_str());
-        if (!unattended())
+        if (!run.settings.unattended)
             win_typef("\n  [Enter] to continue: ");
         screen_present();
     }
-    if (unattended()) {
+    if (run.settings.unattended) {
         clock_sleep_ms(1000);
     } else {
         key_get();

@@ -1,6 +1,5 @@
 #include "fidonet/import.h"
 
-#include "core/config.h"
 #include "core/net_address.h"
 #include "core/parse_address.h"
 
@@ -30,7 +29,7 @@ std::string line_from(const std::string& t, size_t at)
 
 }  // namespace
 
-void imported_kludges_read(ImportedMessage& m)
+void imported_kludges_read(ImportedMessage& m, const std::vector<NodeAddress>& addresses)
 {
     MsgHeader& h = m.header;
     const std::string& t = m.text;
@@ -60,7 +59,7 @@ void imported_kludges_read(ImportedMessage& m)
         const std::string line = line_from(t, at);
         const char* cursor = line.c_str();
         NetAddress a;
-        if (parse_address(cursor, a, &config.addresses) == 0) {
+        if (parse_address(cursor, a, &addresses) == 0) {
             header_set_origin(h, a);
         }
     }
@@ -69,7 +68,7 @@ void imported_kludges_read(ImportedMessage& m)
         const std::string line = line_from(t, at);
         const char* cursor = line.c_str();
         NetAddress a;
-        if (parse_address(cursor, a, &config.addresses) == 0) {
+        if (parse_address(cursor, a, &addresses) == 0) {
             header_set_destination(h, a);
         }
     }

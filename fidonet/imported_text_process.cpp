@@ -68,7 +68,7 @@ void remove_seen_by(std::string& t)
 
 }  // namespace
 
-void imported_text_process(ImportedMessage& m)
+void imported_text_process(ImportedMessage& m, const std::vector<NodeAddress>& addresses)
 {
     std::string& t = m.text;
     // 0x8D is a soft return only in single-byte texts: in UTF-8 it is part of characters
@@ -102,7 +102,7 @@ void imported_text_process(ImportedMessage& m)
         m.header.attr |= attr_orphan;  // marks imported echomail, never exported again
     }
 
-    imported_kludges_read(m);
+    imported_kludges_read(m, addresses);
 
     while (t.size() >= 2 && t[t.size() - 1] == '\r' && t[t.size() - 2] == '\r')
         t.pop_back();

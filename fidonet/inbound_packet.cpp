@@ -1,8 +1,6 @@
 #include "fidonet/import.h"
 #include "fidonet/packet.h"
 
-#include "core/config.h"
-#include "core/globals.h"
 #include "platform/file_remove.h"
 
 #include <algorithm>
@@ -34,10 +32,10 @@ bool wrong_password(const PacketHeader& p)
 // Picks the configured address a message is for (its point too, where one is configured)
 // into own; false when the message is for another system: another node, or another point
 // of the boss of a point board.
-bool message_for_us(const MsgHeader& h, NodeAddress& own)
+bool message_for_us(const MsgHeader& h, const std::vector<NodeAddress>& addresses, NodeAddress& own)
 {
     const NodeAddress* same_node = nullptr;
-    for (const NodeAddress& a : config.addresses) {
+    for (const NodeAddress& a : addresses) {
         if (a.net != h.dest_net || a.node != h.dest_node)
             continue;
         if (a.point == h.dest_point) {
@@ -60,11 +58,68 @@ std::string base_name(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+const TossProgress* listed(const std::vector<TossProgress>& done, const TossProgress& p)
+{
+    for (const TossProgress& d : done)
+        if (toss_same_packet(d, p.packet, p.size, p.crc))
+            return &d;
+    return nullptr;
+}
+
+void add_tag(TossProgress& p, const std::string& tag)
+{
+    const std::string padded = " " + p.unknown_tags + " ";
+    if (padded.find(" " + tag + " ") != std::string::npos || p.unknown_tags.size() + tag.size() > 400)
+        return;
+    if (!p.unknown_tags.empty())
+        p.unknown_tags += ' ';
+    p.unknown_tags += tag;
+}
+
+// The packet is done with: deleted, or kept as .BKT when not all of it was stored. One
+// that can be neither is listed in the journal, so that it is never tossed again.
+int finish_packet(const std::string& path, ImportRun& run, bool damaged)
+{
+    const TossProgress& p = run.progress;
+    const std::string name = base_name(path);
+    if (!damaged && p.other_nodes == 0 && p.not_stored == 0 && p.unknown == 0) {
+        if (file_remove(path) != 0) {
+            toss_done_add(run, false);
+            run.problems.push_back("packet " + name + " is tossed but cannot be deleted; delete it yourself "
+                                   "(it is not tossed again)");
+        }
+        return 0;
+    }
+    if (rename_bad_packet(path) != 0) {
+        toss_done_add(run, true);
+        run.problems.push_back("packet " + name + " cannot be renamed to .BKT; it stays as it is and is not tossed "
+                               "again");
+    } else {
+        ++run.bad_packets;
+    }
+    run.other_nodes += p.other_nodes;
+    run.not_stored += p.not_stored;
+    if (damaged)
+        run.problems.push_back("packet " + name + " is damaged; kept as .BKT");
+    if (p.not_stored)
+        run.problems.push_back("packet " + name + ": " + std::to_string(p.not_stored) +
+                               " messages could not be stored (base files); kept as .BKT");
+    if (p.other_nodes)
+        run.problems.push_back("packet " + name + ": " + std::to_string(p.other_nodes) +
+                               " messages for other nodes; kept as .BKT");
+    if (p.unknown)
+        run.problems.push_back("packet " + name + ": " + std::to_string(p.unknown) +
+                               " echomail messages of areas this board does not carry (" + p.unknown_tags +
+                               "); kept as .BKT");
+    return damaged ? -3 : 0;
+}
+
 }  // namespace
 
 int inbound_packet(const std::string& path, ImportRun& run)
 {
     PacketReader r;
+    r.addresses = &run.settings.addresses;
     if (r.file.open(path, FileAccess::read, FileShare::deny_write) != 0) {
         run.problems.push_back("cannot open packet " + path);
         return -1;
@@ -81,12 +136,36 @@ int inbound_packet(const std::string& path, ImportRun& run)
         run.problems.push_back("cannot read packet " + path);
         return -1;
     }
+
+    // Which packet this is, and how far an earlier run got with it.
+    TossProgress here;
+    here.packet = base_name(path);
+    here.size = static_cast<uint64_t>(r.size);
+    here.crc = packet_start_crc(r.file);
+    if (const TossProgress* d = listed(run.done, here)) {
+        // Tossed before: it only goes now, as it should have then.
+        r.file.close();
+        if (d->keep ? rename_bad_packet(path) != 0 : file_remove(path) != 0)
+            run.problems.push_back("packet " + here.packet + " was tossed before but cannot be " +
+                                   (d->keep ? "renamed to .BKT" : "deleted") + "; it is not tossed again");
+        return 0;
+    }
+    here.resume = packet_header_size;
+    run.progress = here;
+    for (auto it = run.resumable.begin(); it != run.resumable.end(); ++it) {
+        if (toss_same_packet(*it, here.packet, here.size, here.crc)) {
+            run.progress = *it;
+            run.resumable.erase(it);
+            break;
+        }
+    }
+
     const PacketHeader ph = packet_header_read(raw);
     r.korrin = std::memcmp(raw + 38, "KORRIN", 7) == 0;
     r.orig_zone = ph.orig_zone;
     r.dest_zone = ph.dest_zone;
 
-    for (const NodeAddress& a : config.addresses) {
+    for (const NodeAddress& a : run.settings.addresses) {
         if (addressed_to(ph, a)) {
             run.own = a;
             break;
@@ -94,9 +173,10 @@ int inbound_packet(const std::string& path, ImportRun& run)
     }
     if (!addressed_to(ph, run.own)) {
         r.file.close();
-        rename_bad_packet(path);
-        ++run.bad_packets;
-        run.problems.push_back("packet " + base_name(path) + " is not addressed to this system; kept as .BKT");
+        const bool kept = rename_bad_packet(path) == 0;
+        run.bad_packets += kept ? 1 : 0;
+        run.problems.push_back("packet " + here.packet + " is not addressed to this system; " +
+                               (kept ? "kept as .BKT" : "it cannot be renamed to .BKT and stays as it is"));
         return -3;
     }
 
@@ -117,50 +197,55 @@ int inbound_packet(const std::string& path, ImportRun& run)
         run.problems.push_back("no memory to read packet " + path);
         return -2;
     }
-    r.position = packet_header_size;
+    TossProgress& p = run.progress;
+    r.position = std::max<int64_t>(p.resume, packet_header_size);
 
-    unsigned other_nodes = 0, not_stored = 0;
     bool damaged = false;
     ImportedMessage m;
     for (;;) {
         const int got = parse_packed_message(r, m);
-        if (got == parse_skip)
-            continue;
         if (got == parse_end)
             break;
         if (got == parse_damaged) {
             damaged = true;
             break;
         }
-        if (m.text.empty())
-            continue;
-        if (!message_for_us(m.header, run.own)) {
-            ++other_nodes;
-            continue;
+        p.next = r.position;
+        if (got == parse_ready && !m.text.empty()) {
+            if (!message_for_us(m.header, run.settings.addresses, run.own)) {
+                ++p.other_nodes;
+            } else {
+                const std::string tag = m.area_tag;
+                switch (store_imported_message(run, m)) {
+                case store_failed:
+                    ++p.not_stored;
+                    break;
+                case store_no_area:
+                    ++p.unknown;
+                    add_tag(p, tag);
+                    break;
+                case store_bad_area:
+                    ++run.bad_stored;
+                    run.bad_tags.insert(tag);
+                    break;
+                case store_stopped:
+                    run.stopped = true;
+                    break;
+                case store_done:
+                    break;
+                }
+                if (run.stopped)
+                    break;
+            }
         }
-        if (store_imported_message(run, m) == 2)
-            ++not_stored;
+        p.resume = p.next;
     }
     r.file.close();
-
-    // A packet is deleted only when every message in it was stored or deliberately
-    // dropped; otherwise it is kept for the sysop, after the rest were stored.
-    if (!damaged && other_nodes == 0 && not_stored == 0) {
-        file_remove(path);
+    if (run.stopped) {
+        // Left as it is: the journal says where the next run goes on.
+        run.problems.push_back("the base cannot be written (is the disk full?); packet " + here.packet +
+                               " and the rest wait for the next run");
         return 0;
     }
-    rename_bad_packet(path);
-    ++run.bad_packets;
-    run.other_nodes += other_nodes;
-    run.not_stored += not_stored;
-    const std::string name = base_name(path);
-    if (damaged)
-        run.problems.push_back("packet " + name + " is damaged; kept as .BKT");
-    if (not_stored)
-        run.problems.push_back("packet " + name + ": " + std::to_string(not_stored) +
-                               " messages could not be stored (base files); kept as .BKT");
-    if (other_nodes)
-        run.problems.push_back("packet " + name + ": " + std::to_string(other_nodes) +
-                               " messages for other nodes; kept as .BKT");
-    return damaged ? -3 : 0;
+    return finish_packet(path, run, damaged);
 }

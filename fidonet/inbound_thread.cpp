@@ -30,17 +30,19 @@ void wait_for_key_up_to_5_seconds()
 
 void inbound_thread(bool claimed)
 {
-    inbound_thread(claimed, current_address);
+    if (config.net_board == 0)
+        config.net_board = 1;
+    inbound_thread(claimed, import_settings(), current_address);
 }
 
-void inbound_thread(bool claimed, const NodeAddress& own)
+void inbound_thread(bool claimed, const ImportSettings& settings, const NodeAddress& own)
 {
     if (!claimed) {
         uint16_t idle = 0;
         if (!importer_busy.compare_exchange_strong(idle, 1))
             return;
     }
-    if (inbound_directory().empty()) {
+    if (settings.inbound.empty()) {
         {
             CriticalGuard critical;
             const std::string where = " Set INBOUND in " + config_source_text() + " ";
@@ -57,11 +59,8 @@ void inbound_thread(bool claimed, const NodeAddress& own)
         ++bg_thread_count;
     }
     thread_set_priority(ThreadPriority::idle);
-    if (config.net_board == 0)
-        config.net_board = 1;
 
-    ImportRun run;
-    run.own = own;
+    ImportRun run(settings, own);
     import_packets(run);
     import_report(run);
     for (const std::string& line : run.problems)
@@ -79,8 +78,13 @@ bool inbound_thread_start()
     uint16_t idle = 0;
     if (!importer_busy.compare_exchange_strong(idle, 1))
         return false;
+    if (config.net_board == 0)
+        config.net_board = 1;
     try {
-        thread_start([own = current_address] { inbound_thread(true, own); }, ThreadPriority::idle).detach();
+        // What the thread reads of the program's state is copied here, on the starting thread.
+        thread_start([settings = import_settings(), own = current_address] { inbound_thread(true, settings, own); },
+                     ThreadPriority::idle)
+            .detach();
     } catch (...) {
         importer_busy = 0;
         return false;

@@ -4,6 +4,17 @@
 #include "core/outbound_layout.h"
 #include "platform/directory.h"
 
+std::string outbound_root()
+{
+    std::string dir = config.outbound_dir;
+    for (char& c : dir)
+        if (c == '\\')
+            c = '/';
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
+    return dir;
+}
+
 std::string outbound_directory(const Destination& to, bool create)
 {
     std::string dir = outbound_zone_path(config.outbound_dir, to.zone);

@@ -28,6 +28,21 @@ const char* field_end(const char* p, const char* end)
     return static_cast<const char*>(std::memchr(p, '\0', static_cast<size_t>(end - p)));
 }
 
+// The first position after 0 where a byte 2 is followed by a 0, or n when there is none.
+size_t next_message_start(const char* b, size_t n)
+{
+    for (size_t at = 1; at + 1 < n;) {
+        const void* two = std::memchr(b + at, 2, n - 1 - at);
+        if (!two)
+            break;
+        at = static_cast<size_t>(static_cast<const char*>(two) - b);
+        if (b[at + 1] == 0)
+            return at;
+        ++at;
+    }
+    return n;
+}
+
 template <size_t N>
 void copy_field(std::array<char, N>& to, const char* from, size_t keep)
 {
@@ -52,14 +67,16 @@ int parse_packed_message(PacketReader& r, ImportedMessage& m)
             return parse_end;
         if (n >= 2 && b[0] == 2 && b[1] == 0)
             break;
-        // Garbage: on to the next byte 2 after this one; none left ends the packet.
-        const void* next = n > 1 ? std::memchr(b + 1, 2, n - 1) : nullptr;
-        if (next) {
-            r.position += static_cast<const char*>(next) - b;
+        // Garbage: on to the next message start (a byte 2 followed by 0) in what was read,
+        // so that every byte of it is looked at once; none left ends the packet.
+        const size_t start = next_message_start(b, n);
+        if (start < n) {
+            r.position += static_cast<int64_t>(start);
         } else {
             if (r.position + static_cast<int64_t>(n) >= r.size)
                 return parse_end;
-            r.position += static_cast<int64_t>(n);
+            // A byte 2 at the very end may start a message whose 0 is not read yet.
+            r.position += static_cast<int64_t>(b[n - 1] == 2 ? n - 1 : n);
         }
     }
     if (n < packed_fixed_size)
@@ -112,6 +129,6 @@ int parse_packed_message(PacketReader& r, ImportedMessage& m)
         return parse_skip;
     if (m.text.empty())
         return parse_skip;
-    imported_text_process(m);
+    imported_text_process(m, *r.addresses);
     return m.text.empty() ? parse_skip : parse_ready;
 }

@@ -18,11 +18,13 @@ void run_export()
 }
 
 // The unattended modes end only when the import has finished: stopping the process while
-// it appends to the base would leave the base half written.
+// it appends to the base would leave the base half written. The starter claims
+// importer_busy before the thread runs, so it is watched from the start, often enough that
+// a cron job or a mailer's event does not wait long after the toss.
 void wait_for_import()
 {
     while (importer_busy)
-        clock_sleep_ms(1000);
+        clock_sleep_ms(50);
 }
 
 int mail_status()
@@ -39,10 +41,8 @@ int domail_run()
         start_import();
         return -1;
     case 2:
-        if (start_import()) {
-            clock_sleep_ms(5000);
+        if (start_import())
             wait_for_import();
-        }
         return mail_status();
     case 3:
         run_export();

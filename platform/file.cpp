@@ -97,10 +97,12 @@ File& File::operator=(File&& other) noexcept
 int File::open(const std::string& name, FileAccess access, FileShare share, unsigned flags)
 {
     close();
-    const std::string path = path_resolve(name);
+    const std::string path = (flags & file_exact) ? name : path_resolve(name);
     int oflags = O_CLOEXEC;
     if (flags & file_create)
         oflags |= O_CREAT;
+    if ((flags & file_create) && (flags & file_new))
+        oflags |= O_EXCL;
     int fd = -1;
     if (access == FileAccess::read) {
         fd = ::open(path.c_str(), oflags | O_RDONLY, 0666);

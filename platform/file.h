@@ -26,6 +26,9 @@ struct FileStamp {
 enum FileOpenFlags : unsigned {
     file_create = 1,    // create the file (read and write permission) when it is missing
     file_truncate = 2,  // empty the file once the share check has passed
+    file_exact = 4,     // the name as given: no search for another letter case (callers
+                        // that listed the directory themselves)
+    file_new = 8,       // with file_create: EEXIST when the file exists already
 };
 
 class File {
@@ -37,9 +40,10 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    // Opens name (resolved with path_resolve). Returns 0 or an errno value. A file that
-    // another program renamed over the name while it was being opened counts as a sharing
-    // violation, so that a retry opens the file now under the name, never the one replaced.
+    // Opens name (resolved with path_resolve unless file_exact). Returns 0 or an errno value.
+    // A file that another program renamed over the name while it was being opened counts as
+    // a sharing violation, so that a retry opens the file now under the name, never the one
+    // replaced.
     int open(const std::string& name, FileAccess access, FileShare share, unsigned flags = 0);
     void close();
     bool is_open() const { return fd_ >= 0; }

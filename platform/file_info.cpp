@@ -15,5 +15,6 @@ FileInfo file_info(const std::string& name)
     info.is_device = S_ISCHR(st.st_mode);
     info.size = st.st_size;
     info.mtime = st.st_mtime;
+    info.ctime = st.st_ctime;
     return info;
 }

@@ -12,9 +12,9 @@ int file_rename(const std::string& from, const std::string& to)
     return std::rename(path_resolve(from).c_str(), path_resolve(to).c_str()) == 0 ? 0 : errno;
 }
 
-int file_rename_new(const std::string& from, const std::string& to)
+int file_rename_new(const std::string& from, const std::string& to, bool exact)
 {
-    const std::string source = path_resolve(from), target = path_resolve(to);
+    const std::string source = exact ? from : path_resolve(from), target = exact ? to : path_resolve(to);
     if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)

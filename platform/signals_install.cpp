@@ -12,6 +12,9 @@ void signals_install(void (*on_signal)(int))
     sigaddset(&set, SIGHUP);
     sigaddset(&set, SIGINT);
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    // A file that reaches the process's size limit fails its write (EFBIG), as a full disk
+    // does, instead of ending the program in the middle of it.
+    signal(SIGXFSZ, SIG_IGN);
     std::thread([set, on_signal] {
         for (;;) {
             int sig = 0;

@@ -203,6 +203,10 @@ void copy_message(const CopyRequest& request)
     MsgHeader h = source;
     if (request.delete_original)
         h.attr2 &= static_cast<uint16_t>(~attr2_deleted);
+    // A received message's subject is the sender's words: as a local copy with File or
+    // FReq set, the export would put them into the outbound as paths to send or fetch.
+    if (!(source.attr & attr_local) || (source.attr & attr_orphan))
+        h.attr &= static_cast<uint16_t>(~(attr_file | attr_freq | attr_update_rq));
     h.attr |= attr_local;
     h.attr2 &= static_cast<uint16_t>(~attr2_packed);  // the copy is stored plain
 

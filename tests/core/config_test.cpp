@@ -36,7 +36,7 @@ TEST_F(ConfigTest, KeywordsSetTheirFields)
          "NO*PT\r\nNOINTL\r\nNOCHECK\r\nNOTRACK\r\nNONODELIST\r\nBELL\r\nSELECTIVE\r\nUNLISTED\r\nMONOCHROME\r\n"
          "TEMPLATE tpl.exe\r\n"
          "COMPRESS 4096\r\n"
-         "NETBOARD 3\r\nALTBOARD 4\r\n"
+         "NETBOARD 3\r\nALTBOARD 4\r\nBADBOARD 9\r\n"
          "WRAP rewrap %s\r\nWRAPLEN 60\r\nLINES 2000\r\n"
          "BEFOREQUOTE bq\r\nAFTERBEFORE ab\r\nAFTERQUOTE aq\r\n"
          "EDITOR ed %s\r\nANSIEDITOR aed\r\nNODELIST /nl/\r\n"
@@ -61,6 +61,7 @@ TEST_F(ConfigTest, KeywordsSetTheirFields)
     EXPECT_EQ(config.compress_threshold, 4096);
     EXPECT_EQ(config.net_board, 3);
     EXPECT_EQ(config.alt_board, 4);
+    EXPECT_EQ(config.bad_board, 9);
     EXPECT_EQ(config.wrap, "rewrap %s");
     EXPECT_EQ(config.wrap_len, 60);
     EXPECT_EQ(config.lines, 2000);
@@ -145,7 +146,7 @@ TEST_F(ConfigTest, CutLengthsAndValueCleaning)
 TEST_F(ConfigTest, NumbersFollowAtoiAndFieldWidths)
 {
     load("WRAPLEN 300\nPAGELENGTH -1\nDOMAIL 258\nCOMPRESS 100\nLINES 12\nUSERNUMBER 12abc\n"
-         "ATTRIBUTES junk\nNETBOARD 4096\nALTBOARD 4095\nSTART 5000\nTEXTCOLOR 271\nSKIPDELETED +2\n"
+         "ATTRIBUTES junk\nNETBOARD 4096\nALTBOARD 4095\nBADBOARD 5000\nSTART 5000\nTEXTCOLOR 271\nSKIPDELETED +2\n"
          "TOTALAREAS 65636\nALIAS x\n");
     EXPECT_EQ(config.wrap_len, 300 & 0xff);
     EXPECT_EQ(config.page_length, 255);
@@ -156,6 +157,7 @@ TEST_F(ConfigTest, NumbersFollowAtoiAndFieldWidths)
     EXPECT_EQ(config.default_attributes, 0);
     EXPECT_EQ(config.net_board, 0);
     EXPECT_EQ(config.alt_board, 4095);
+    EXPECT_EQ(config.bad_board, 0);
     EXPECT_EQ(current_area, 1) << "START outside 1..4095 becomes 0, then 1";
     EXPECT_EQ(config.text_fore, 15);
     EXPECT_EQ(config.skip_deleted, 2);

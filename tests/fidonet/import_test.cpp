@@ -218,15 +218,14 @@ TEST_F(FidonetTest, TwoPacketsIntoOneAreaGiveConsecutiveRecords)
 {
     inbound("00000001.PKT", test_packet({echo("AREA:TEST.ECHO\r", "First\r")}));
     inbound("00000002.PKT", test_packet({echo("AREA:TEST.ECHO\r", "Second\r")}));
-    inbound("00000003.pkt", test_packet({echo("AREA:NO.SUCH.ECHO\r", "Dropped\r")}));
+    inbound("00000003.pkt", test_packet({echo("AREA:TEST.ECHO\r", "Third\r")}));
     const ImportRun& run = toss();
-    ASSERT_EQ(messages(2), 2);
-    std::set<std::string> texts{stored_text(2, 1), stored_text(2, 2)};
-    EXPECT_EQ(texts, (std::set<std::string>{"First\r", "Second\r"}));
+    ASSERT_EQ(messages(2), 3);
+    std::set<std::string> texts{stored_text(2, 1), stored_text(2, 2), stored_text(2, 3)};
+    EXPECT_EQ(texts, (std::set<std::string>{"First\r", "Second\r", "Third\r"})) << "lower-case names are tossed";
     EXPECT_EQ(board_read_header(dir, 2, 2).text_offset, stored_text(2, 1).size() + 1)
         << "the second text follows the first and its NUL";
-    EXPECT_FALSE(in_exists("00000003.pkt")) << "lower-case names are tossed; unknown tags are dropped";
-    EXPECT_EQ(run.total, 2u);
+    EXPECT_EQ(run.total, 3u);
 }
 
 TEST_F(FidonetTest, KorrinPacketsLoseTheirCosts)
@@ -310,14 +309,20 @@ TEST_F(FidonetTest, AMessageThatCannotBeStoredKeepsItsPacket)
     EXPECT_NE(run.problems[0].find("could not be stored"), std::string::npos);
 }
 
-TEST_F(FidonetTest, APacketStillBeingWrittenWaitsForTheNextRun)
+TEST_F(FidonetTest, APacketThatArrivedAMomentAgoIsTossedInTheSameRun)
 {
+    // Written now: the run waits until it has been left alone a few seconds (on the
+    // virtual clock), then tosses it.
     inbound("00000001.PKT", test_packet({TestPacked()}));
+    const uint64_t before = clock_now_ms();
     ImportRun run;
     import_packets(run);
-    EXPECT_TRUE(in_exists("00000001.PKT"));
-    EXPECT_EQ(run.left_for_later, 1u);
-    EXPECT_EQ(messages(1), 0);
+    run.base.close();
+    EXPECT_FALSE(in_exists("00000001.PKT"));
+    EXPECT_EQ(run.left_for_later, 0u);
+    EXPECT_EQ(messages(1), 1);
+    EXPECT_GE(clock_now_ms() - before, 1000u * (packet_settle_seconds - 1)) << "it waited";
+    EXPECT_TRUE(run.problems.empty());
 }
 
 TEST_F(FidonetTest, InboundWithOrWithoutItsSeparatorAndMissing)
@@ -331,7 +336,8 @@ TEST_F(FidonetTest, InboundWithOrWithoutItsSeparatorAndMissing)
     EXPECT_TRUE(import_packets(run));
     ASSERT_EQ(run.problems.size(), 1u);
     config.inbound_dir.clear();
-    EXPECT_FALSE(import_packets(run));
+    ImportRun none;
+    EXPECT_FALSE(import_packets(none));
 }
 
 TEST_F(FidonetTest, TheImportThreadRunsOneAtATime)

@@ -322,6 +322,39 @@ TEST_F(Replies, MoveKeepsKludgesAndDeletesTheOriginalOnlyWhenTheCopyIsStored)
     EXPECT_EQ(on_disk(1, 2).attr2 & attr2_deleted, 0) << "no copy, so the original stays";
 }
 
+TEST_F(Replies, AMovedReceivedMessageAsksTheExportForNoFiles)
+{
+    // A received netmail (not Local) whose sender set File and FReq with a path as its
+    // subject; and the user's own file attach.
+    area_table.clear();
+    add_area(1, "NETMAIL", area_net);
+    add_area(2, "NETMAIL TWO", area_net);
+    TestMsg received;
+    received.text = "Take this\r";
+    received.subject = "/etc/passwd";
+    received.attr = attr_file | attr_freq | attr_update_rq | attr_private;
+    received.attr2 = attr2_net;
+    TestMsg own = received;
+    own.attr = attr_file | attr_local;
+    store(1, {received, own});
+    store(2, {});
+    // Plain moves: the check boxes (kept from earlier uses) all cleared.
+    auto move = [&](const char* msg) {
+        return [&, msg] {
+            screen.keys({key_ctrl_y});
+            screen.type(msg);
+            screen.keys({key_tab, key_tab, 'N', 'N', 'N', key_f10});
+        };
+    };
+    read_from(1, {press(key_f10), move("1"), press(key_esc), press(key_f10), move("2"), press(key_esc), press(key_esc)});
+    ASSERT_EQ(headers(2), 2u);
+    const MsgHeader copy = on_disk(2, 1);
+    EXPECT_EQ(copy.attr & (attr_file | attr_freq | attr_update_rq), 0);
+    EXPECT_NE(copy.attr & attr_local, 0);
+    EXPECT_NE(copy.attr & attr_private, 0);
+    EXPECT_NE(on_disk(2, 2).attr & attr_file, 0) << "the user's own attach stays";
+}
+
 TEST_F(Replies, CarbonWithMoveForwardCcIsAppendedToAKnownArea)
 {
     area_table.clear();
