@@ -2,7 +2,7 @@
 // killed at random moments and run again, an outbound that filled up, two exports started
 // together. Each message reaches crashmail's areas exactly once, and crashmail finds no
 // packet or message to complain of.
-#include "peer_boards.h"
+#include "peer_mailers.h"
 #include "support/child_process.h"
 #include "support/mail_base.h"
 

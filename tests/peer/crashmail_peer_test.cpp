@@ -15,27 +15,6 @@
 #include <gtest/gtest.h>
 #include <regex>
 
-namespace {
-
-// Crashmail at 2:250/2, linked with penmark (2:250/1) and a third node (2:250/3) in TEST.ECHO.
-Crashmail crashmail_board(const TempDir& dir)
-{
-    return crashmail_system(dir.file("cm"), "2:250/2.0", "NODE 2:250/1.0 \"\" \"\"\nNODE 2:250/3.0 \"\" \"\"\n",
-                            "2:250/1.0 2:250/3.0");
-}
-
-ProgramRun crashmail(const TempDir& dir, const std::vector<std::string>& args)
-{
-    return Crashmail{dir.file("cm")}.run(args);
-}
-
-std::vector<MsgFile> msg_files(const TempDir& dir, const std::string& sub)
-{
-    return ::msg_files(dir.file(sub));
-}
-
-}  // namespace
-
 class CrashmailPeer : public ::testing::Test {
 protected:
     void SetUp() override

@@ -6,7 +6,6 @@
 
 #include "base/msg_header.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -90,49 +89,3 @@ inline std::vector<StoredMail> penmark_area(const TempDir& dir, uint16_t area)
     return out;
 }
 
-// Crashmail at 2:250/2, linked with penmark (2:250/1) and a third node (2:250/3) in TEST.ECHO.
-inline void crashmail_board(const TempDir& dir)
-{
-    for (const char* sub : {"cm", "cm/in", "cm/out", "cm/tmp", "cm/pkt", "cm/net", "cm/bad", "cm/echo"})
-        fs::create_directory(dir.file(sub));
-    const std::string cm = dir.file("cm");
-    dir.write("cm/crashmail.prefs",
-              "SYSOP \"Crash Sysop\"\nLOGFILE \"" + cm + "/log\"\nLOGLEVEL 6\nDUPEFILE \"" + cm +
-                  "/dupes\" 200\nDUPEMODE IGNORE\nSTATSFILE \"" + cm + "/stats\"\nINBOUND \"" + cm +
-                  "/in\"\nOUTBOUND \"" + cm + "/out\"\nTEMPDIR \"" + cm + "/tmp\"\nCREATEPKTDIR \"" + cm +
-                  "/tmp\"\nPACKETDIR \"" + cm + "/pkt\"\nDEFAULTZONE 2\nAKA 2:250/2.0\nDOMAIN \"fidonet\"\n"
-                  "NODE 2:250/1.0 \"\" \"\"\nNODE 2:250/3.0 \"\" \"\"\n"
-                  "NETMAIL \"NETMAIL\" 2:250/2.0 MSG \"" + cm + "/net\"\nAREA \"BAD\" 2:250/2.0 MSG \"" + cm +
-                  "/bad\"\nAREA \"TEST.ECHO\" 2:250/2.0 MSG \"" + cm + "/echo\"\nEXPORT 2:250/1.0 2:250/3.0\n");
-}
-
-inline ProgramRun crashmail(const TempDir& dir, const std::vector<std::string>& args)
-{
-    std::vector<std::string> all{"SETTINGS", dir.file("cm/crashmail.prefs")};
-    all.insert(all.end(), args.begin(), args.end());
-    return run_program("/usr/bin/crashmail", all, dir.path());
-}
-
-// A *.MSG file of crashmail: the 190-byte header, then the text.
-struct MsgFile {
-    std::string from, to, subject, text;
-};
-
-inline std::vector<MsgFile> msg_files(const TempDir& dir, const std::string& sub)
-{
-    std::vector<MsgFile> out;
-    std::vector<fs::path> names;
-    for (const auto& e : fs::directory_iterator(dir.file(sub)))
-        if (e.path().extension() == ".msg")
-            names.push_back(e.path());
-    std::sort(names.begin(), names.end(), [](const fs::path& a, const fs::path& b) {
-        return std::stoi(a.stem().string()) < std::stoi(b.stem().string());
-    });
-    for (const fs::path& p : names) {
-        const std::string bytes = dir.read(fs::relative(p, dir.path()).string());
-        if (bytes.size() < 190)
-            continue;
-        out.push_back({bytes.c_str(), bytes.c_str() + 36, bytes.c_str() + 72, bytes.c_str() + 190});
-    }
-    return out;
-}

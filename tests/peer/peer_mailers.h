@@ -215,6 +215,24 @@ inline std::vector<MsgFile> msg_files(const std::string& dir)
     return out;
 }
 
+// Crashmail at 2:250/2 in dir/cm, linked with penmark (2:250/1) and a third node (2:250/3)
+// in TEST.ECHO, and its runs and *.MSG areas there.
+inline Crashmail crashmail_board(const TempDir& dir)
+{
+    return crashmail_system(dir.file("cm"), "2:250/2.0", "NODE 2:250/1.0 \"\" \"\"\nNODE 2:250/3.0 \"\" \"\"\n",
+                            "2:250/1.0 2:250/3.0");
+}
+
+inline ProgramRun crashmail(const TempDir& dir, const std::vector<std::string>& args)
+{
+    return Crashmail{dir.file("cm")}.run(args);
+}
+
+inline std::vector<MsgFile> msg_files(const TempDir& dir, const std::string& sub)
+{
+    return msg_files(dir.file(sub));
+}
+
 // The messages of a packet file, field by field.
 struct PacketMessage {
     uint16_t orig_node, dest_node, orig_net, dest_net, attr, cost;
