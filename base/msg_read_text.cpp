@@ -47,8 +47,8 @@ bool read_stored(File& f, const std::string& name, StoredText& stored, TextReadA
     }
 
     const bool ansi = current_area_rec && (current_area_rec->attributes & area_ansi);
-    // A UTF-8 text's bytes 0x8D are parts of its characters, never soft returns.
-    if ((h.attr2 & attr2_treated) || ansi || text_is_multibyte(stored.text))
+    // A text whose set has a character at 0x8D (UTF-8, CP866 ...) holds no soft returns.
+    if ((h.attr2 & attr2_treated) || ansi || text_keeps_8d(stored.text))
         return true;
 
     // The normalised text is written back only where it and its NUL fit in the bytes up to

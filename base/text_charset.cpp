@@ -46,3 +46,9 @@ bool text_is_multibyte(std::string_view text)
     const CharsetId* set = text_declared_charset(text);
     return (set && set->multibyte) || utf8_with_multibyte(text);
 }
+
+bool text_keeps_8d(std::string_view text)
+{
+    const CharsetId* set = text_declared_charset(text);
+    return (set && charset_holds_8d(*set)) || utf8_with_multibyte(text);
+}

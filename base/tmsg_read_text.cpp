@@ -47,7 +47,7 @@ int tmsg_read_text(uint16_t area, uint16_t msg, MsgHeader& header, std::string& 
         return 0;
     }
 
-    if (!(header.attr2 & attr2_treated) && !ansi_area && !text_is_multibyte(stored.text)) {
+    if (!(header.attr2 & attr2_treated) && !ansi_area && !text_keeps_8d(stored.text)) {
         // Written back only where the text and its NUL fit in the bytes up to the old NUL.
         const size_t stored_size = stored.text.size();
         normalise_text(stored.text);

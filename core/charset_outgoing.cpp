@@ -1,7 +1,5 @@
 #include "core/charset_outgoing.h"
 
-#include "platform/codepage.h"
-
 std::string chrs_kludge_line(const CharsetId& set)
 {
     return std::string("\x01" "CHRS: ") + set.id + " " + std::to_string(set.level) + "\r";
@@ -11,8 +9,7 @@ std::optional<std::string> text_in_charset(std::string_view text, const CharsetI
 {
     std::string utf8(text);
     if (!written_in_utf8) {
-        const int active = codepage_get();
-        const CharsetId* from = charset_find("CP" + std::to_string(active == 0 ? 437 : active));
+        const CharsetId* from = charset_of_screen();
         if (!from || !charset_to_utf8(text, *from, utf8))
             return std::nullopt;
     }

@@ -1,7 +1,9 @@
 #include "core/text_search.h"
 
+#include "platform/charset.h"
 #include "platform/critical_section.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -88,7 +90,26 @@ bool window_equal(const SkipTable& table, const unsigned char* start, bool ignor
 
 constexpr int max_lanes = 8;
 
+bool ascii_only(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
+
+bool text_contains_any_case(std::string_view text, std::string_view pattern)
+{
+    // An ASCII byte of UTF-8 is never part of a longer character: such a pattern is found
+    // in the bytes as they stand.
+    if (ascii_only(pattern))
+        return text_search(true, text, pattern) != text_search_none;
+    return text_search(false, utf8_fold_case(text), utf8_fold_case(pattern)) != text_search_none;
+}
+
+bool text_equal_any_case_utf8(std::string_view a, std::string_view b)
+{
+    return utf8_fold_case(a) == utf8_fold_case(b);
+}
 
 size_t text_search(bool ignore_case, std::string_view text, std::string_view pattern)
 {

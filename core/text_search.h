@@ -11,3 +11,9 @@ inline constexpr size_t text_search_max_pattern = 133;
 // Safe to call from any thread: the search runs inside the critical section, which also
 // guards the skip table kept from the previous search.
 size_t text_search(bool ignore_case, std::string_view text, std::string_view pattern);
+
+// True when the UTF-8 text holds the UTF-8 pattern, letters of every script compared
+// without regard to case as the C library folds them ("МИР" finds "мир").
+bool text_contains_any_case(std::string_view text, std::string_view pattern);
+// True when the two UTF-8 texts are equal without regard to case, folded the same way.
+bool text_equal_any_case_utf8(std::string_view a, std::string_view b);

@@ -71,11 +71,11 @@ void remove_seen_by(std::string& t)
 void imported_text_process(ImportedMessage& m)
 {
     std::string& t = m.text;
-    // 0x8D is a soft return only in single-byte texts: in UTF-8 it is part of characters
-    // ("č" is C4 8D).
-    const bool multibyte = text_is_multibyte(t);
-    std::erase_if(t, [multibyte](char c) {
-        return c == '\n' || (!multibyte && static_cast<unsigned char>(c) == 0x8d);
+    // 0x8D is a soft return only where the text's set has no character there: in CP866
+    // it is "Н", in CP437 "ì", in UTF-8 part of characters ("č" is C4 8D).
+    const bool keep_8d = text_keeps_8d(t);
+    std::erase_if(t, [keep_8d](char c) {
+        return c == '\n' || (!keep_8d && static_cast<unsigned char>(c) == 0x8d);
     });
 
     if (starts_with_any_case(t, "AREA:")) {

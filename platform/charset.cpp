@@ -8,6 +8,7 @@
 #include <locale.h>
 #include <string>
 #include <wchar.h>
+#include <wctype.h>
 
 namespace {
 
@@ -137,6 +138,25 @@ bool charset_encode(std::string_view utf8, const char* set, std::string& bytes)
     return true;
 }
 
+std::string utf8_fold_case(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    ThreadLocale scoped(unicode_locale());
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+            ++i;
+            continue;
+        }
+        const auto ch = static_cast<wint_t>(utf8_next(utf8, i));
+        // Upper first, then lower: letters with a title-case or special form meet in one.
+        utf8_append(out, static_cast<char32_t>(towlower(towupper(ch))));
+    }
+    return out;
+}
+
 int glyph_columns(char32_t ch)
 {
     if (ch < 0x20 || ch == 0x7F)
@@ -158,6 +178,26 @@ size_t utf8_columns(std::string_view text)
     for (size_t i = 0; i < text.size();)
         columns += static_cast<size_t>(glyph_columns(utf8_next(text, i)));
     return columns;
+}
+
+std::string utf8_fit(std::string_view text, size_t columns, bool pad)
+{
+    size_t used = 0;
+    size_t end = 0;
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        const auto w = static_cast<size_t>(glyph_columns(utf8_next(text, i)));
+        if (used + w > columns) {
+            i = at;
+            break;
+        }
+        used += w;
+        end = i;
+    }
+    std::string out(text.substr(0, end));
+    if (pad)
+        out.append(columns - used, ' ');
+    return out;
 }
 
 char ascii_lookalike(char32_t ch)

@@ -31,9 +31,7 @@ void draw_header_names()
         // A name typed in the code page beside a UTF-8 text stays as it is.
         if (plain || (header_charset->multibyte && !utf8_with_multibyte(bytes)))
             continue;
-        std::string utf8;
-        if (!charset_to_utf8(bytes, *header_charset, utf8))
-            continue;
+        const std::string utf8 = header_field_utf8(bytes, header_charset);
         ScreenLock lock;
         const uint8_t attr = screen_get(f.col, f.row).attr;
         for (int i = 0; i < f.width; ++i)

@@ -12,7 +12,7 @@ constexpr size_t reply_max = 79;
 bool format_edit_line(FormatRun& run, const char*& cursor, const char* start)
 {
     std::string line;
-    wrap_next_line(71, true, cursor, line, start, run.utf8);
+    wrap_next_line(71, true, cursor, line, start, run.utf8, run.keep_8d);
     // The tear and origin lines are written anew when the message is saved again.
     if (line.starts_with(" * Origin: ") || line.starts_with("--- "))
         return true;

@@ -126,6 +126,7 @@ int format_message(bool address_lines, int mode, Window* progress, std::string_v
     if (creating)
         status_box_titled(" Creating quotes ", " Be cool -- DELETE unnecessary quotes ");
     run.utf8 = text_is_multibyte(*text);
+    run.keep_8d = text_keeps_8d(*text);
     if (quoting)
         reply_charset = charset_kludge_line(*text);
     const char* start = text->c_str();

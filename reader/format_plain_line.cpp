@@ -14,7 +14,7 @@ bool format_plain_line(FormatRun& run, const char*& cursor, const char* start)
     if (width == 0)
         width = 78;
     std::string line;
-    wrap_next_line(width, true, cursor, line, start, run.utf8);
+    wrap_next_line(width, true, cursor, line, start, run.utf8, run.keep_8d);
     if (!show_kludges && line.starts_with('\x01'))
         return true;
     if (print) {

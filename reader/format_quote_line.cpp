@@ -12,7 +12,7 @@ bool format_quote_line(FormatRun& run, const char*& cursor, const char* start)
     if (run.no_quote && run.prefix.empty() && !rest.starts_with('\x01'))
         return false;
     std::string line;
-    wrap_next_line(width, true, cursor, line, start, run.utf8);
+    wrap_next_line(width, true, cursor, line, start, run.utf8, run.keep_8d);
     if (!show_kludges && line.starts_with("\x01" "PATH:"))
         return false;
     quote_pick_address(line);

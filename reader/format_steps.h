@@ -46,6 +46,7 @@ struct FormatRun {
     bool no_quote = false; // NOQUOTE was chosen
     bool utf8 = false;     // the text is UTF-8 (or of another multi-byte set): lines are
                            // broken between characters, the bytes kept as stored
+    bool keep_8d = false;  // its set has a letter at 0x8D: no soft return to pass over
 };
 
 // Shows text in the progress window when it is the current one.

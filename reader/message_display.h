@@ -16,6 +16,14 @@ void draw_header(bool top_only);
 // draw_header wrote; nothing when header_charset is null.
 void draw_header_names();
 
+// A From, To or Subject field of a message whose text is in set, as UTF-8: decoded from
+// that set, except a field of no set and one that cannot be in it (code-page bytes beside
+// a UTF-8 text), which are taken in the active code page, or as UTF-8 when they are valid
+// UTF-8 and NOUTF8GUESS is not set. The field ends at its first NUL.
+std::string header_field_utf8(std::string_view bytes, const CharsetId* set);
+// The same cut to columns screen columns and, with pad, filled to them (a list's column).
+std::string header_field_column(std::string_view bytes, const CharsetId* set, size_t columns, bool pad);
+
 // "Std->[...]  Extra->[...]": one letter per set bit of attr and attr2 of current_header.
 std::string attr_string();
 
@@ -29,9 +37,11 @@ int read_message(bool personal_only, uint16_t& highest_seen, MsgView& view);
 // cursor moves past what the line used. Kludge lines (^A at text_start or after a CR) are
 // passed over unless show is set. A null cursor gives an empty line. With utf8 set the
 // text is UTF-8 and width counts screen columns: a character is never split, a wide one
-// takes two columns, a combining mark none, and 0x8D is part of a character.
+// takes two columns, a combining mark none, and 0x8D is part of a character. With keep_8d
+// (a single-byte text whose set has a letter there, "Н" of CP866) that byte is a character
+// as well; otherwise it is a soft return of old software and passed over.
 void wrap_next_line(int width, bool show, const char*& cursor, std::string& line, const char* text_start,
-                    bool utf8 = false);
+                    bool utf8 = false, bool keep_8d = false);
 
 // A text to be shown or searched, turned into UTF-8 when it is in a set other than the
 // active code page: the set of its CHRS or CODEPAGE kludge or, without one and unless

@@ -34,7 +34,7 @@ bool write_line(int row, uint16_t msg)
     win_goto(0, row);
     if (!list_read(msg, header))
         return false;
-    win_puts(msg_list_line(msg, header).c_str());
+    win_puts_utf8(msg_list_line(msg, header));
     return true;
 }
 

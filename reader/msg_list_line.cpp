@@ -3,8 +3,10 @@
 #include "core/globals.h"
 #include "core/lmr.h"
 #include "core/user_names.h"
+#include "reader/message_display.h"
 
 #include <cstdio>
+
 
 std::string msg_list_line(uint16_t msg, const MsgHeader& header)
 {
@@ -17,8 +19,12 @@ std::string msg_list_line(uint16_t msg, const MsgHeader& header)
     else if (is_user_name(std::string_view(header.to.data(), header.to.size())) ||
              is_user_name(std::string_view(header.from.data(), header.from.size())))
         marker = '+';
-    char line[160];
-    const int n = std::snprintf(line, sizeof line, "%c%-5u %-17.17s %-17.17s  %.34s", marker, msg,
-                                header.from.data(), header.to.data(), header.subject.data());
-    return std::string(line, n);
+    // The names as their writer wrote them: UTF-8 where they are that, else the code page.
+    const auto field = [](const auto& f, size_t columns, bool pad) {
+        return header_field_column(std::string_view(f.data(), f.size()), nullptr, columns, pad);
+    };
+    char number[16];
+    std::snprintf(number, sizeof number, "%c%-5u ", marker, msg);
+    return number + field(header.from, 17, true) + ' ' + field(header.to, 17, true) + "  " +
+           field(header.subject, 34, false);
 }

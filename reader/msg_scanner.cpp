@@ -1,6 +1,7 @@
 #include "reader/search.h"
 
 #include "base/current_header.h"
+#include "base/text_charset.h"
 #include "base/msg_access.h"
 #include "core/config.h"
 #include "core/error_beep.h"
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -72,12 +75,19 @@ void show_page(Window* w, uint16_t first, uint16_t per_page)
         if (msg_read_header() != 0)
             current_header = MsgHeader{};
         const MsgHeader& h = current_header;
+        // The names in the set the text declares, as the header block shows them.
+        const std::optional<std::string> text = h.text_length ? msg_read_text() : std::nullopt;
+        const CharsetId* set = text ? text_declared_charset(*text) : nullptr;
+        const auto field = [set](const auto& f, size_t columns, bool pad) {
+            return header_field_column(std::string_view(f.data(), f.size()), set, columns, pad);
+        };
         w->colors[slot_text] = w->colors[slot_highlight];
         win_goto(0, i * 3);
-        win_printf("%05u Subj: %-59s", current_msg, h.subject.data());
+        win_printf("%05u Subj: ", current_msg);
+        win_puts_utf8(field(h.subject, 59, true));
         w->colors[slot_text] = w->text_attr;
         win_goto(0, i * 3 + 1);
-        win_printf("Fm: %-32s To: %s", h.from.data(), h.to.data());
+        win_puts_utf8("Fm: " + field(h.from, 32, true) + " To: " + field(h.to, 40, false));
         win_goto(0, i * 3 + 2);
         win_printf("%s %s", h.date.data(), attr_string().c_str());
     }

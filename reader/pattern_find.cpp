@@ -1,5 +1,6 @@
 #include "reader/search.h"
 
+#include "platform/charset.h"
 #include "platform/utf8.h"
 
 #include <cctype>
@@ -26,12 +27,13 @@ size_t unit(std::string_view s, size_t i, bool utf8)
     return n ? n : 1;
 }
 
-// Two characters alike: one byte each without regard to case, longer ones exactly.
+// Two characters alike without regard to case: ASCII by its letters, longer ones (UTF-8)
+// as the C library folds them.
 bool alike(std::string_view a, std::string_view b)
 {
     if (a.size() == 1 && b.size() == 1)
         return fold(a[0]) == fold(b[0]);
-    return a == b;
+    return a == b || utf8_fold_case(a) == utf8_fold_case(b);
 }
 
 // Matches one "[...]" element at p (just after the "[") against the character c; end
@@ -116,10 +118,11 @@ Attempt match_here(std::string_view pattern, size_t p, std::string_view text, si
             p += 1 + pn;
             t += tn;
         } else {
-            if (fold(pc) != fold(tc))
+            const size_t pn = unit(pattern, p, utf8);
+            if (pn == 1 && tn == 1 ? fold(pc) != fold(tc) : !alike(pattern.substr(p, pn), text.substr(t, tn)))
                 return Attempt::miss;
-            ++p;
-            ++t;
+            p += pn;
+            t += tn;
         }
     }
 }

@@ -50,7 +50,7 @@ uint16_t area_text_number(std::string_view text);
 
 // The line of the area list for an area record with count messages.
 std::string area_list_line(const AreaRecord& record, uint16_t count);
-// The line of the message list for message msg with its header.
+// The line of the message list for message msg with its header, in UTF-8.
 std::string msg_list_line(uint16_t msg, const MsgHeader& header);
 
 // A list window of lines at (x, y) for the three choices above: the index of the chosen

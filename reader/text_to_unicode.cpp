@@ -22,13 +22,16 @@ bool text_to_unicode(std::string& text, const CharsetId*& set)
         set = charset_find("UTF-8");
     }
     const int active = codepage_get() == 0 ? 437 : codepage_get();
-    if (set->seven_bit || set->codepage == active) {
+    // A text of the active code page is shown as its bytes, unless it holds a 0x8D the
+    // set makes a letter of: the screen's text loop takes that byte for a soft return.
+    const bool holds_8d = charset_holds_8d(*set);
+    if (set->seven_bit || (set->codepage == active && !(holds_8d && text.find('\x8d') != std::string::npos))) {
         set = nullptr;
         return false;
     }
-    if (!set->multibyte) {
-        // A single-byte text loses its soft returns on screen, as every text of the code
-        // page does.
+    if (!holds_8d) {
+        // Where the set has no character at 0x8D it is a soft return, removed on screen as
+        // in every text of the code page.
         text.erase(std::remove(text.begin(), text.end(), '\x8d'), text.end());
     }
     std::string utf8;

@@ -38,7 +38,8 @@ void measure(const char* p, bool utf8, size_t& bytes, int& columns)
 
 }  // namespace
 
-void wrap_next_line(int width, bool show, const char*& cursor, std::string& line, const char* text_start, bool utf8)
+void wrap_next_line(int width, bool show, const char*& cursor, std::string& line, const char* text_start, bool utf8,
+                    bool keep_8d)
 {
     line.clear();
     if (!cursor)
@@ -50,8 +51,9 @@ void wrap_next_line(int width, bool show, const char*& cursor, std::string& line
     const size_t full = width > 0 ? static_cast<size_t>(width) : 0;
     size_t columns = 0;
     // Soft line ends of old software do not count as characters; in UTF-8 the byte 0x8D
-    // is part of a character.
-    const auto passed_over = [utf8](char c) { return c == '\n' || (c == soft_cr && !utf8); };
+    // is part of a character, in CP866 a letter.
+    const bool soft_returns = !utf8 && !keep_8d;
+    const auto passed_over = [soft_returns](char c) { return c == '\n' || (c == soft_cr && soft_returns); };
 
     while (*p && columns < full) {
         const char c = *p;

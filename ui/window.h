@@ -5,6 +5,7 @@
 #include "platform/screen.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 struct FormField;
@@ -53,6 +54,10 @@ void win_close_window(Window* window);
 void win_clear();
 void win_goto(int x, int y);
 void win_puts(const char* text);
+// Writes a UTF-8 text at the output cursor as the screen shows such texts (a character of
+// the code page as its byte, any other as itself or its look-alike; a wide one in two
+// columns), cut to the room left on the line.
+void win_puts_utf8(std::string_view text);
 void win_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void win_putc(int ch);
 void win_type(const char* text);

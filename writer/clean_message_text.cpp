@@ -1,39 +1,8 @@
 #include "writer/compose.h"
 
-#include <strings.h>
+#include "base/text_charset.h"
 
 namespace {
-
-// Well-formed UTF-8 with at least one multi-byte character.
-bool is_utf8(const std::string& t)
-{
-    bool multi = false;
-    for (size_t i = 0; i < t.size();) {
-        const auto c = static_cast<unsigned char>(t[i]);
-        size_t n = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 9;
-        if (n == 9 || (n == 1 && c < 0xC2) || (n > 0 && i + n >= t.size()))
-            return false;
-        for (size_t k = 1; k <= n; ++k)
-            if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80)
-                return false;
-        multi = multi || n > 0;
-        i += n + 1;
-    }
-    return multi;
-}
-
-// A CHRS kludge naming a multi-byte character set (UTF-8, UTF-16 ...).
-bool multibyte_chrs(const std::string& t)
-{
-    for (size_t at = t.find("\x01" "CHRS:"); at != std::string::npos; at = t.find("\x01" "CHRS:", at + 1)) {
-        size_t v = at + 6;
-        while (v < t.size() && t[v] == ' ')
-            ++v;
-        if (t.size() - v >= 3 && strncasecmp(t.c_str() + v, "UTF", 3) == 0)
-            return true;
-    }
-    return false;
-}
 
 void replace_third(std::string& text, const std::string& pattern, char with)
 {
@@ -43,9 +12,9 @@ void replace_third(std::string& text, const std::string& pattern, char with)
 
 }  // namespace
 
-void clean_message_text(std::string& text)
+void clean_message_text(std::string& text, const CharsetId* set)
 {
-    const bool keep_8d = is_utf8(text) || multibyte_chrs(text);
+    const bool keep_8d = (set && charset_holds_8d(*set)) || text_keeps_8d(text);
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {

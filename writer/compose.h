@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+struct CharsetId;
+
 // The kinds of prepare_header.
 enum PrepareKind : uint8_t {
     prepare_reply = 0x01,
@@ -41,9 +43,10 @@ inline constexpr const char* msgid_state_name = "MSGIDSER.DAT";
 std::string message_kludges(bool encrypt, bool copies = false);
 
 // Line ends to CR (a lone LF becomes CR, CR LF stays one CR), TAB to a blank, the
-// end-of-file mark removed, and the soft return 0x8D removed unless the text is UTF-8 or
-// carries a CHRS kludge of a multi-byte set.
-void clean_message_text(std::string& text);
+// end-of-file mark removed, and the soft return 0x8D removed unless it is a character: of
+// set, the set the text is stored in (named by the message's CHRS kludge), or of the set
+// the text itself declares, or the text is UTF-8.
+void clean_message_text(std::string& text, const CharsetId* set = nullptr);
 // Tear and origin lines the user wrote into an echomail text are made harmless: the "*" of
 // "\r * Origin: " becomes "@", the second dash of "\r---\r" and "\r--- " becomes "=".
 void neutralise_tear_origin(std::string& text);

@@ -1,12 +1,11 @@
 #include "writer/compose.h"
 
-#include "core/charset_outgoing.h"
-#include "platform/utf8.h"
 #include "base/area_files.h"
 #include "base/base_writer.h"
 #include "base/current_header.h"
 #include "base/encrypt_text.h"
 #include "base/pack_text.h"
+#include "base/text_charset.h"
 #include "core/charset_outgoing.h"
 #include "core/config.h"
 #include "core/globals.h"
@@ -77,7 +76,7 @@ void date_header(MsgHeader& h)
 // and origin lines. raw is the text file as read.
 std::string stored_text(const ComposeState& state, std::string body, std::string text)
 {
-    clean_message_text(text);
+    clean_message_text(text, text_declared_charset(body));
     if (area_is_echo())
         neutralise_tear_origin(text);
     if (state.rotate)

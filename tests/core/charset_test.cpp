@@ -65,6 +65,39 @@ TEST(CharsetIds, ConversionsBothWays)
     EXPECT_EQ(out, "c") << "the program's own tables take look-alikes too";
 }
 
+TEST(CharsetIds, WhereByte8DIsACharacter)
+{
+    const struct {
+        const char* set;
+        bool holds;
+    } cases[] = {
+        {"CP437", true},    {"CP850", true},    {"CP866", true},  {"CP852", true},   {"CP1250", true},
+        {"CP1251", true},   {"KOI8-R", true},   {"MAC", true},    {"UTF-8", true},   {"CP1252", false},
+        {"LATIN-1", false}, {"LATIN-2", false}, {"ASCII", false}, {"ISO-8859-5", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(charset_holds_8d(*charset_find(c.set)), c.holds) << c.set;
+}
+
+TEST(CharsetIds, ControlBytesOfSingleByteSets)
+{
+    const struct {
+        const char* set;
+        std::string bytes;
+        std::string utf8;
+    } cases[] = {
+        {"LATIN-1", "\x80 \x93quoted\x94 \x85 \xe9", "€ “quoted” … é"},  // what writers meant: CP1252
+        {"LATIN-1", "a\x81" "b\x9d", "a<81>b<9D>"},                       // CP1252's holes stay visible
+        {"LATIN-2", "\x85\xb1", "<85>ą"},                                  // an ISO set's control code
+        {"CP866", "\x8d", "Н"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_TRUE(charset_to_utf8(c.bytes, *charset_find(c.set), out)) << c.set;
+        EXPECT_EQ(out, c.utf8) << c.set;
+    }
+}
+
 TEST(CharsetOutgoing, KludgeAndText)
 {
     EXPECT_EQ(chrs_kludge_line(*charset_find("UTF-8")), "\x01" "CHRS: UTF-8 4\r");

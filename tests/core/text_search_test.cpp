@@ -56,6 +56,28 @@ TEST(TextSearch, FindsFirstOccurrence)
             << c.text.substr(0, 30) << " / " << c.pattern.substr(0, 30) << " / " << c.ignore_case;
 }
 
+TEST(TextSearch, CharactersOfEveryScriptWithoutRegardToCase)
+{
+    const struct {
+        const char* text;
+        const char* pattern;
+        bool found;
+    } cases[] = {
+        {"Привет, мир!", "МИР", true},
+        {"ΚΑΛΗΜΕΡΑ", "καλημέρα", false},  // the accent is a letter of its own
+        {"ΚΑΛΗΜΈΡΑ", "καλημέρα", true},
+        {"Straße", "STRAẞE", true},        // the C library folds the capital sharp s to ß
+        {"Straße", "STRASSE", false},      // but has no "SS" for it
+        {"Ärger", "ärger", true},
+        {"plain ASCII", "ASCII", true},
+        {"мир", "мира", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text_contains_any_case(c.text, c.pattern), c.found) << c.text << " / " << c.pattern;
+    EXPECT_TRUE(text_equal_any_case_utf8("Иван Петров", "ИВАН петров"));
+    EXPECT_FALSE(text_equal_any_case_utf8("Иван", "Иван Петров"));
+}
+
 TEST(TextSearch, CachedTableKeysOnPatternAndCaseFlag)
 {
     // The same pattern with and without the case flag, and patterns that share a prefix,

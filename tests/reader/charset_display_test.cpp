@@ -5,6 +5,8 @@
 
 #include "platform/screen.h"
 #include "platform/utf8.h"
+#include "reader/search.h"
+#include "reader/selection.h"
 #include "ui/key_codes.h"
 
 namespace {
@@ -51,6 +53,10 @@ TEST_F(CharsetDisplay, EverySetShowsItsWritersCharacters)
         {"code page 437 bytes are no UTF-8", "Gr\x81\xe1\r", "Grüß", "Gr\x81\xe1"},
         {"a combining mark over its letter", "\x01" "CHRS: UTF-8 4\re\xcc\x81t\r", "e\xcc\x81t", "et"},
         {"wide characters take two cells", "\x01" "CHRS: UTF-8 4\r漢字x\r", "漢字x", "? ? x"},
+        {"CP1252's characters in LATIN-1", "\x01" "CHRS: LATIN-1 2\r\x93" "a\x94\x80\x81\r", "“a”€<81>", "\"a\"?<81>"},
+        {"0x8D is a letter of CP866", "\x01" "CHRS: CP866 2\r\x8d\xa0\r", "На", "Na"},
+        {"and of IBMPC, on its own screen", "\x01" "CHRS: IBMPC 2\rcos\x8d\r", "così", "cos\x8d"},
+        {"a soft return without a kludge", "cos\x8d" "a\r", "cosa", "cosa"},
         {"a broken sequence shows U+FFFD", "\x01" "CHRS: UTF-8 4\ra\xff" "b\r", "a\xef\xbf\xbd" "b", "a?b"},
     };
     for (const auto& c : cases) {
@@ -233,6 +239,29 @@ TEST(WrapNextLineUtf8, CountsColumnsNotBytes)
         }
         EXPECT_EQ(lines, c.lines) << c.what;
     }
+}
+
+TEST_F(CharsetDisplay, TheListAndTheScannerShowTheNamesInTheirSets)
+{
+    store(1, {{"\x01" "CHRS: UTF-8 4\rtext\r", "Иван", "All", "Привет всем 漢字"},
+              {"\x01" "CHRS: CP866 2\rtext\r", "\x88\xa2\xa0\xad", "Sysop", "\x8c\xa8\xe0"}});
+    current_msg = 1;
+    std::string list;
+    take_turns([&] { msg_list(); }, {[&] {
+                   list = shown(screen, 1);
+                   screen.keys({key_esc});
+               }});
+    // Columns, not bytes, line the names up; a wide character takes two.
+    EXPECT_NE(list.find("1     Иван              All                Привет всем 漢字"), std::string::npos) << list;
+    std::string subject, from;
+    take_turns([&] { msg_scanner(); }, {[&] { screen.keys({key_f10}); },
+                                        [&] {
+                                            subject = shown(screen, 4);
+                                            from = shown(screen, 5);
+                                            screen.keys({key_esc});
+                                        }});
+    EXPECT_NE(subject.find("00002 Subj: Мир"), std::string::npos) << subject;
+    EXPECT_NE(from.find("Fm: Иван                             To: Sysop"), std::string::npos) << from;
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ protected:
         store(1, {{"nothing here\r"},
                   {"\x01" "CHRS: UTF-8 4\rGr\xc3\xbc\xc3\x9f Gott\r"},
                   {"\x01" "CHRS: CP866 2\r\x8f\xe0\xa8\xa2\xa5\xe2, \xac\xa8\xe0!\r"},
-                  {"Gr\x81\xe1 aus dem Code\r"}});
+                  {"Gr\x81\xe1 aus dem Code\r"},
+                  {"\x01" "CHRS: UTF-8 4\rДобрый МИР, Straße\r", "Sysop", "Иван Петров", "Привет ВСЕМ"},
+                  {"\x01" "CHRS: CP866 2\r\x8d\xa0\r", "\x88\xa2\xa0\xad", "All", "\x8c\xa8\xe0"}});
     }
     uint16_t search_from(uint16_t msg)
     {
@@ -38,6 +40,13 @@ TEST_F(CharsetSearch, BodyTextsMatchCharacters)
         {"a ? before a code-page letter", "gr?\xe1", true, 1, 2},
         // The bytes BC C3 9F stand inside "üß" but are no characters of it.
         {"parts of UTF-8 characters match nothing", "\xbc\xc3\x9f", false, 1, 1},
+        {"Cyrillic without regard to case", "ДОБРЫЙ мир", false, 1, 5},
+        {"the same in a CP866 text", "ПРИВЕТ", false, 1, 3},
+        {"and in a pattern", "д?бр*мир", true, 1, 5},
+        // The C library has no one-letter capital of "ß" but folds "ẞ" to it.
+        {"STRASSE is no straße", "STRASSE", false, 1, 1},
+        {"STRAẞE is", "STRAẞE", false, 1, 5},
+        {"a CP866 letter at 0x8D", "на", false, 1, 6},
     };
     for (const auto& c : cases) {
         search_criteria = SearchCriteria();
@@ -45,6 +54,31 @@ TEST_F(CharsetSearch, BodyTextsMatchCharacters)
         if (c.pattern)
             search_criteria.pattern[0] = check_on;
         EXPECT_EQ(search_from(c.from), c.found) << c.what;
+    }
+}
+
+TEST_F(CharsetSearch, HeaderFieldsMatchCharactersOfTheMessagesSet)
+{
+    const struct {
+        const char* what;
+        const char* to;
+        const char* from;
+        const char* subject;
+        uint16_t found;
+    } cases[] = {
+        {"a UTF-8 subject, any case", "", "", "всем", 5},
+        {"a CP866 subject typed as UTF-8", "", "", "МИР", 6},
+        {"a CP866 name, whole", "", "ИВАН", "", 6},
+        {"a UTF-8 name, whole", "иван петров", "", "", 5},
+        {"part of a name is no name", "иван", "", "", 1},
+        {"an ASCII name as before", "", "sysop", "", 5},
+    };
+    for (const auto& c : cases) {
+        search_criteria = SearchCriteria();
+        SET_FIELD(search_criteria.to1, c.to);
+        SET_FIELD(search_criteria.from1, c.from);
+        SET_FIELD(search_criteria.subj1, c.subject);
+        EXPECT_EQ(search_from(1), c.found) << c.what;
     }
 }
 

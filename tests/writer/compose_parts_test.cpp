@@ -3,6 +3,7 @@
 // of MSGTMP and the information file.
 #include "writer/compose_fixture.h"
 
+#include "core/charset_ids.h"
 #include "platform/clock.h"
 
 #include <sys/wait.h>
@@ -151,6 +152,16 @@ TEST_F(ComposeParts, TextCleaning)
         std::string t = c.in;
         clean_message_text(t);
         EXPECT_EQ(t, c.out) << c.why;
+    }
+    // The set the message is stored in, named by its CHRS kludge among the kludges.
+    const struct {
+        const char* set;
+        std::string out;
+    } stored[] = {{"CP437", "cos\x8d\r"}, {"CP866", "cos\x8d\r"}, {"LATIN-1", "cos\r"}};
+    for (const auto& s : stored) {
+        std::string t = "cos\x8d\r";
+        clean_message_text(t, charset_find(s.set));
+        EXPECT_EQ(t, s.out) << s.set;
     }
 }
 

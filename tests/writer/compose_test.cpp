@@ -7,6 +7,7 @@
 #include "base/decrypt_text.h"
 #include "base/range_lock.h"
 #include "core/charset_ids.h"
+#include "platform/codepage.h"
 #include "platform/file.h"
 #include "ui/help.h"
 #include "ui/help_state.h"
@@ -311,6 +312,26 @@ TEST_F(Compose, CharsetSettingStoresTheTextInItsSetWithItsKludge)
     const std::string text = stored(1, 1);
     EXPECT_NE(text.find("\x01" "CHRS: LATIN-1 2\r"), std::string::npos) << text;
     EXPECT_NE(text.find("Gr\xFC\xDF" "e\r"), std::string::npos) << text;
+    config.charset = nullptr;
+}
+
+TEST_F(Compose, A8DThatIsALetterOfTheSetIsKeptAtSave)
+{
+    // "così" in code page 437, whose "ì" is 0x8D; CHARSET CP437 names the set.
+    ASSERT_TRUE(codepage_set(437));
+    config.charset = charset_find("CP437");
+    set_editor_lines("cos\x8d\n");
+    post({[&] { screen.keys({'S'}); }});
+    ASSERT_EQ(msg_count, 1);
+    const std::string text = stored(1, 1);
+    EXPECT_NE(text.find("\x01" "CHRS: CP437 2\r"), std::string::npos) << text;
+    EXPECT_NE(text.find("cos\x8d\r"), std::string::npos) << text;
+    current_msg = 1;
+    msg_read_header();
+    const std::optional<std::string> read = msg_read_text();
+    ASSERT_TRUE(read);
+    EXPECT_NE(read->find("cos\x8d\r"), std::string::npos) << "reading cleans no letter away";
+    EXPECT_EQ(stored(1, 1), text);
     config.charset = nullptr;
 }
 
