@@ -46,7 +46,8 @@ std::vector<DemoMessage> demo_charset_messages()
                 "«漢字かな漢字かな漢字かな»: wide ones, and a combining mark: e\xcc\x81.\r"),
         message("Ivan Petrov", "Charsets: CP866", "01 Dec 23  10:05:00", "CP866", 0x65690002,
                 "Привет всем! Это сообщение в кодировке CP866.\r"
-                "Съешь же ещё этих мягких французских булок, да выпей чаю.\r"),
+                "Съешь же ещё этих мягких французских булок, да выпей чаю.\r"
+                "На связи, Иван.\r"),
         message("Jean Dupont", "Charsets: LATIN-1", "01 Dec 23  10:10:00", "LATIN-1", 0x65690003,
                 "Bonjour à tous ! Ça va très bien, merci.\r"
                 "Prix : 10 £, ½ kilo, « guillemets », déjà vu.\r"),
