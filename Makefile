@@ -15,8 +15,11 @@ DESTDIR ?=
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages, by what needs them: building and running, the tests, the benchmarks.
+# ifmail's packet reader iftoss is in ifgate, which wants a mail and a news transport:
+# msmtp-mta and leafnode are the small ones (the test gives iftoss scripts of its own).
 BUILD_PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev
-TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux crashmail sharutils lhasa liblhasa-dev zip unzip binkd clang
+TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux crashmail sharutils lhasa liblhasa-dev zip unzip binkd clang \
+                  ifmail ifgate msmtp-mta leafnode
 BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev valgrind
 
 RELEASE := build/release
@@ -95,8 +98,8 @@ bench:
 	cmake --build $(BENCHDIR) -j $(JOBS)
 	bench/run $(BENCHDIR)
 
-PROGRAMS := penmark ulmake b7e b7d pmcheck
-MANPAGES := penmark penmark-install ulmake b7e b7d pmcheck
+PROGRAMS := penmark ulmake b7e b7d pmcheck pmmend
+MANPAGES := penmark penmark-install ulmake b7e b7d pmcheck pmmend
 DATADIR  := $(DESTDIR)$(PREFIX)/share/penmark
 DOCDIR   := $(DESTDIR)$(PREFIX)/share/doc/penmark
 MANDIR   := $(DESTDIR)$(PREFIX)/share/man/man1

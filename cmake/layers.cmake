@@ -5,13 +5,14 @@
 # pm_layers names every library; a library's folder is its name, except userindex, which
 # lives in nodelist/userindex/. A list names only what the library's own files include:
 # what those libraries use in turn comes with them at link time.
-set(pm_layers platform ui core base userindex nodelist reader writer fidonet maint penmark
+set(pm_layers platform ui core base mend userindex nodelist reader writer fidonet maint penmark
     install uucode)
 
 set(pm_uses_platform "")
 set(pm_uses_ui platform)
 set(pm_uses_core ui platform)
 set(pm_uses_base core ui platform)
+set(pm_uses_mend base platform)
 set(pm_uses_userindex platform)
 set(pm_uses_nodelist userindex core ui platform)
 set(pm_uses_reader nodelist base core ui platform)

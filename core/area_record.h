@@ -35,6 +35,7 @@ struct AreaRecord {
     uint16_t number = 0;        // the area number
     uint8_t address_index = 0;  // 0, or 1 + index in config.addresses
     uint8_t alias_index = 0;    // 0, or 1 + index in config.aliases
+    uint8_t uplink_index = 0;   // 0, or 1 + index in config.uplinks: the area's address names that uplink
 };
 
 extern std::vector<AreaRecord>& area_table;   // area_count == area_table.size()

@@ -19,9 +19,10 @@ std::string runktoss_text(const std::string& install_dir)
            sh_quote("-a" + install_dir + "/KTOSS.CTL") + "\n";
 }
 
-std::string runbsmnd_text(const std::string& install_dir)
+std::string runbsmnd_text(const std::string& install_dir, const std::string& msg_dir, const std::string& pmmend)
 {
-    return script_head("RUNBSMND.CMD", install_dir) + sh_quote(install_dir + "/BASEMEND") + "\n";
+    return script_head("RUNBSMND.CMD", install_dir) + sh_quote(pmmend) + " --purge --repair " +
+           sh_quote(msg_dir.empty() ? "/" : msg_dir) + "\n";
 }
 
 std::string ktoss_ctl_text(const std::string& msg_dir)

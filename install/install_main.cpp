@@ -3,7 +3,6 @@
 #include "platform/input.h"
 #include "platform/path_search.h"
 #include "platform/program_data_dir.h"
-#include "platform/thread_start.h"
 #include "ui/help.h"
 #include "ui/services.h"
 #include "ui/ui_state.h"
@@ -44,7 +43,7 @@ int install_main(int argc, char** argv)
     if (help.empty() && file_info(program_data_dir() + "/" + install_help_name).exists)
         help = program_data_dir() + "/" + install_help_name;
     if (!help.empty())
-        thread_start([help] { help_loader_thread(help); }, ThreadPriority::normal).detach();
+        help_loader_start(help);
     const int status = install_run();
     while (input_key_take() >= 0) {
     }

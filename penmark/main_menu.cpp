@@ -128,10 +128,18 @@ void main_menu()
             reader_run(false, false);
             msg_read_header();
             break;
-        case 'S':
-            if (ready_for(true))
+        case 'S': {
+            // The scanner of this area as ever, or every match of the search criteria
+            // over all areas in one list.
+            static const char* const items[] = {" Scan this area ", " List matches of all areas ", nullptr};
+            help_set_topic(0, 0, "scanmenu  ");
+            const int choice = menu_select(1, "SL", items, " Scan messages ");
+            if (choice == 'S' && ready_for(true))
                 msg_scanner();
+            else if (choice == 'L')
+                match_list();
             break;
+        }
         case 'E':
             if (ready_for(true))
                 header_editor(header_edit_stored);

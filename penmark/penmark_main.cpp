@@ -51,11 +51,13 @@ int penmark_main(int argc, char** argv)
     signals_install(on_signal);  // before any other thread starts
     process_raise_file_limit(50);
 
-    // The screen is taken before the help loader starts, so that what the loader reports
-    // goes to the screen's console like every other start-up line.
+    // The screen is taken and cleared before the help loader starts, so that what the
+    // loader reports goes to the screen's console like every other start-up line and stays
+    // there. Start-up goes on once the loader has reported: its line comes first, whole.
     const bool full_screen = stdio_is_terminal() && ui_start_terminal();
     if (full_screen)
         ui_install_services();
+    scr_clear();
     help_path = find_on_path("penmark.hlp");
     if (help_path.empty()) {
         // An installed program also finds the help file installed beside it.
@@ -64,8 +66,7 @@ int penmark_main(int argc, char** argv)
             help_path = installed;
     }
     help_path = help_path.substr(0, 257);
-    thread_start([path = help_path] { help_loader_thread(path); }, ThreadPriority::normal).detach();
-    scr_clear();
+    help_loader_start(help_path);
     std::atexit(exit_handler);
     config.tear_line = default_tear_line;
     ktoss_warning();

@@ -13,6 +13,16 @@
 enum class FileAccess { read, write, read_write };
 enum class FileShare { deny_none, deny_write, deny_read, deny_read_write };
 
+// Which file a handle or a name stands for, and its state: a rename over the name or any
+// write to the file changes it.
+struct FileStamp {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = -1;
+    int64_t mtime_ns = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 enum FileOpenFlags : unsigned {
     file_create = 1,    // create the file (read and write permission) when it is missing
     file_truncate = 2,  // empty the file once the share check has passed
@@ -27,7 +37,9 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    // Opens name (resolved with path_resolve). Returns 0 or an errno value.
+    // Opens name (resolved with path_resolve). Returns 0 or an errno value. A file that
+    // another program renamed over the name while it was being opened counts as a sharing
+    // violation, so that a retry opens the file now under the name, never the one replaced.
     int open(const std::string& name, FileAccess access, FileShare share, unsigned flags = 0);
     void close();
     bool is_open() const { return fd_ >= 0; }
@@ -43,6 +55,9 @@ public:
     int64_t tell() const;
     int64_t size() const;
     bool truncate(int64_t length);
+    // Writes the file's data through to the disk: 0 or an errno value.
+    int sync();
+    FileStamp stamp() const;
 
     // Exclusive lock of a byte range without waiting: 0, EACCES when another handle holds
     // a lock in the range, or another errno value.

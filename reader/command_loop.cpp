@@ -52,8 +52,10 @@ int command_loop(MsgView& view, uint16_t highest_seen)
         help_set_topic(1, 6, "readkeys  ");
 
         int key = next_key;
-        if (!key)
+        if (!key) {
             key = reader_wait_key();
+            reader_typed_key = key;
+        }
         drawn_at = ui_resize_count();
         next_key = 0;
         // A box has been read once the next key comes; the page may be redrawn under it.

@@ -44,6 +44,7 @@ void reader_run(bool personal_only, bool stop_at_end)
     run.personal_only = personal_only;
     run.stop_at_end = stop_at_end;
     excluded_ids.clear();
+    reader_typed_key = 0;
     thread_start = 0;
     thread_with.clear();
     reader_notice.clear();

@@ -1,6 +1,7 @@
 #include "platform/console_write.h"
 #include "platform/critical_section.h"
 #include "platform/file.h"
+#include "platform/thread_start.h"
 #include "ui/help.h"
 #include "ui/help_state.h"
 #include "ui/key_codes.h"
@@ -9,6 +10,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <string>
 
 namespace {
@@ -28,9 +31,9 @@ void set_key(HelpTopic& topic, const char* line)
     topic.key[8] = '\0';
 }
 
-} // namespace
-
-void help_loader_thread(std::string path)
+// The loader's first steps: the name checked and kept, F1 made the help key, the file
+// opened. What goes wrong is said on the console here. False when there is nothing to index.
+bool open_help_file(const std::string& path, File& file)
 {
     HelpState& h = help_state();
     {
@@ -40,10 +43,10 @@ void help_loader_thread(std::string path)
             console_text("\nHelp file not found.\n");
             h.loaded = false;
             ui_state.help_key = 0;
-            return;
+            return false;
         }
         if (path == h.file_name)
-            return;
+            return false;
         h.file_name = path;
         h.loading = true;
     }
@@ -51,15 +54,19 @@ void help_loader_thread(std::string path)
     ui_state.help_key = key_f1;
     h.loaded = false;
     h.topic_count = 0;
-
-    File file;
     if (file.open(path, FileAccess::read, FileShare::deny_none) != 0) {
         CriticalGuard guard;
         console_text("\nCan't open helpfile \"" + path + "\"\n");
         ui_state.help_key = 0;
         h.loading = false;
-        return;
+        return false;
     }
+    return true;
+}
+
+void index_topics(File& file)
+{
+    HelpState& h = help_state();
     char line[help_line_size];
     bool have = read_line(help_line_size, file, line) != nullptr;
     int count = 0;
@@ -88,4 +95,26 @@ void help_loader_thread(std::string path)
     h.topic_count = count;
     h.loaded = true;
     h.loading = false;
+}
+
+} // namespace
+
+void help_loader_thread(std::string path, const std::function<void()>& reported)
+{
+    File file;
+    const bool opened = open_help_file(path, file);
+    if (reported)
+        reported();
+    if (opened)
+        index_topics(file);
+}
+
+void help_loader_start(const std::string& path)
+{
+    auto reported = std::make_shared<std::promise<void>>();
+    std::future<void> ready = reported->get_future();
+    thread_start([path, reported] { help_loader_thread(path, [&reported] { reported->set_value(); }); },
+                 ThreadPriority::normal)
+        .detach();
+    ready.wait();
 }

@@ -17,13 +17,13 @@
 void help_show()
 {
     HelpState& h = help_state();
-    if (!h.loaded) {
+    if (!help_wait_for_loader()) {
         error_box(" Help not loaded (yet) ");
         status_wait_any();
         return;
     }
-    if (!h.topic_available && h.pending[0])
-        help_select_topic(h.x, h.y, h.pending);
+    if (h.topic_pending)
+        help_select_topic(h.pending_key);
     if (!h.topic_available) {
         status_box_titled(" Sorry ", " No help available here ");
         status_wait_any();

@@ -12,3 +12,11 @@ bool key_ready()
     clock_sleep_ms(0);
     return false;
 }
+
+bool key_esc_typed()
+{
+    if (!key_ready() || input_key_peek() != key_esc)
+        return false;
+    input_key_take();
+    return true;
+}

@@ -19,8 +19,8 @@ int list_select(int flags_and_initial, const char* letters)
     Window* w = ui_state.top;
     if (!w)
         return 0;
-    const int flags = flags_and_initial & (list_click_above | list_click_outside | list_no_wrap);
-    const int initial = flags_and_initial & ~(list_click_above | list_click_outside | list_no_wrap);
+    const int flags = flags_and_initial & (list_click_above | list_click_outside | list_no_wrap | list_keys_back);
+    const int initial = flags_and_initial & ~(list_click_above | list_click_outside | list_no_wrap | list_keys_back);
     const int lines = w->cursor_row + 1;
     // Only lines inside the frame can carry the bar.
     int line = initial >= 1 && initial <= w->height - 2 ? initial : 1;
@@ -61,6 +61,8 @@ int list_select(int flags_and_initial, const char* letters)
         win_paint_line(w->colors[slot_text]);
         w->selected = static_cast<uint16_t>(line);
         cursor_show();
+        if ((flags & list_keys_back) && (code == '\t' || code == '+' || code == '-'))
+            return code;
         switch (code) {
         case key_enter:
             return line;

@@ -59,6 +59,7 @@ int prepare_header(uint8_t kind, const char* was_to, const char* from, const cha
         h.dest_point = h.orig_point;
     }
     h.times_read = 0;
+    h.cost = 0;  // the nodelist look-up of the header editor fills it in; never the old message's
     h.orig_zone = current_address.zone;
     h.orig_node = current_address.node;
     h.orig_net = current_address.net;

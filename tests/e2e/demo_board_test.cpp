@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -19,13 +17,7 @@ const std::string mkdemo = PM_BIN_DIR "/mkdemo";
 // Waits until the reader's command loop runs: the scroll indicator on row 3 says END.
 bool wait_page_done(TmuxSession& t)
 {
-    for (int i = 0; i < 1000; ++i) {
-        const std::vector<std::string> lines = t.capture();
-        if (lines.size() > 2 && lines[2].find(" END ") != std::string::npos)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    return t.wait_row(2, " END ");
 }
 
 TEST(DemoBoard, MadeAfreshEachTimeAndNeverOverAnotherDirectory)
@@ -81,7 +73,6 @@ TEST(DemoBoard, ReaderShowsTheAnsiArtAndExpandsTheCaretCodes)
     // The escapes of the text act: the red line is red on the terminal.
     EXPECT_NE(t.capture_escapes().find("\x1b[31m  red"), std::string::npos) << t.capture_escapes();
 
-    // A key typed while the art goes out is dropped: the next one waits for its end.
     ASSERT_TRUE(wait_page_done(t)) << t.capture_text();
     t.send_keys("Right");
     ASSERT_TRUE(t.wait_for("A house at night")) << t.capture_text();
@@ -93,7 +84,7 @@ TEST(DemoBoard, ReaderShowsTheAnsiArtAndExpandsTheCaretCodes)
     t.send_keys("Right");
     ASSERT_TRUE(t.wait_for("(#6/BULLETIN)")) << t.capture_text();
     t.send_keys("r");
-    // The line of ^S is typed slowly; keys typed before the page is complete are dropped.
+    // The line of ^S is typed slowly.
     ASSERT_TRUE(t.wait_for("This line is typed slowly.")) << t.capture_text();
     ASSERT_TRUE(wait_page_done(t)) << t.capture_text();
     const std::string screen = t.capture_text();

@@ -28,6 +28,8 @@ TEST_P(HelpE2e, F1ShowsTheTopicOfEachPlace)
     TmuxSession t("sh " + dir.file("run.sh"), size.cols, size.rows);
     ASSERT_TRUE(t.wait_for(" Main Menu ")) << t.capture_text();
 
+    // F1 is sent the moment the main menu appears, before the help index may be ready; in
+    // the other places it is typed ahead with the keys that lead there.
     struct Place {
         const char* name;
         const char* keys_before;  // what leads there from the main menu
@@ -39,30 +41,16 @@ TEST_P(HelpE2e, F1ShowsTheTopicOfEachPlace)
     const Place places[] = {
         {"main menu", "", "The main menu: pick what to do", "Home", ""},
         {"reader", "R", "next and previous message", "Space", "Escape"},
-        {"form field", "F8", "Type the number of the area", "Escape", "Escape"},
-        {"list", "M-a", "Every message area of the board", "Escape", "Escape"},
+        {"form field", "R F8", "Type the number of the area", "Escape", "Escape"},
+        {"list", "R M-a", "Every message area of the board", "Escape", "Escape"},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.name);
-        if (*p.keys_before) {
-            // Into the reader first: it drops keys typed while it draws the page.
-            t.send_keys("R");
-            ASSERT_TRUE(t.wait_for("msgs -- Area")) << t.capture_text();
-            if (std::string(p.keys_before) != "R") {
-                // A key that comes while the page is still being drawn is dropped: sent
-                // again until its dialog shows.
-                const char* shows = std::string(p.keys_before) == "F8" ? " Area Selection " : " Listing areas for selection ";
-                bool shown = false;
-                for (int tries = 0; tries < 5 && !shown; ++tries) {
-                    t.send_keys(p.keys_before);
-                    shown = t.wait_for(shows, 3000);
-                }
-                ASSERT_TRUE(shown) << t.capture_text();
-            }
-        }
+        if (*p.keys_before)
+            t.send_keys(p.keys_before);
         t.send_keys("F1");
         ASSERT_TRUE(t.wait_for(" DON'T PANIC! ")) << t.capture_text();
-        EXPECT_TRUE(t.wait_for(p.topic_text, 5000)) << t.capture_text();
+        EXPECT_TRUE(t.wait_for(p.topic_text)) << t.capture_text();
         t.send_keys(p.dismiss);
         ASSERT_TRUE(t.wait_gone(" DON'T PANIC! ")) << t.capture_text();
         if (*p.keys_after)

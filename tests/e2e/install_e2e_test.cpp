@@ -148,7 +148,9 @@ TEST_P(InstallE2e, FirstRunWritesTheFilesSecondRunNothingAndPenmarkReadsTheResul
     EXPECT_EQ(dir.read("home/penmark/RUNKTOSS.CMD"), "#!/bin/sh\n# RUNKTOSS.CMD created by Penmark Install\ncd " + inst +
                                                           " || exit 1\n" + inst + "/KTOSS -a" + inst + "/KTOSS.CTL\n");
     EXPECT_EQ(dir.read("home/penmark/RUNBSMND.CMD"),
-              "#!/bin/sh\n# RUNBSMND.CMD created by Penmark Install\ncd " + inst + " || exit 1\n" + inst + "/BASEMEND\n");
+              "#!/bin/sh\n# RUNBSMND.CMD created by Penmark Install\ncd " + inst + " || exit 1\n" PM_BIN_DIR
+              "/pmmend --purge --repair " + inst + "/MSG\n")
+        << "the base mender beside the installer, on the message directory";
     EXPECT_EQ(dir.read("home/penmark/KTOSS.CTL"), "T 1  50 250 B D H255 M" + inst + "/MSG/\n");
     EXPECT_EQ(dir.read("home/penmark/PN.CMD"), "#!/bin/sh\n# PN.CMD created by Penmark Install\ncd " + inst +
                                                     " || exit 1\n# resize -s 43 80\n" PM_BIN_DIR
@@ -344,16 +346,19 @@ TEST(InstallE2eInstalled, WorksFromAnyDirectoryAndEveryScriptItWritesRuns)
     EXPECT_FALSE(read_file(inst + "/PENMARK.DOC").empty()) << "the archive was unpacked";
     EXPECT_NE(read_file(inst + "/PN.CMD").find(prefix + "/bin/penmark ${1+"), std::string::npos) << read_file(inst + "/PN.CMD");
 
-    // The board's programs, as a sysop puts them beside the scripts: each says where it ran.
-    for (const char* program : {"KTOSS", "BASEMEND"}) {
+    // The board's tosser, as a sysop puts it beside the scripts, says where it ran; the base
+    // mender installed beside penmark-install mends the new board's message directory.
+    for (const char* program : {"KTOSS"}) {
         write_file(inst + "/" + program, std::string("#!/bin/sh\necho \"") + program + " $PWD $*\" >> \"" + dir.file("ran") + "\"\n");
         chmod((inst + "/" + program).c_str(), 0755);
     }
     for (const char* script : {"RUNKTOSS.CMD", "RUNBSMND.CMD"}) {
         const ProgramRun run = run_program(inst + "/" + script, {}, "/", {{"PATH", "/usr/bin:/bin"}});
         EXPECT_EQ(run.status, 0) << script << run.out << run.err;
+        if (std::string(script) == "RUNBSMND.CMD")
+            EXPECT_NE(run.out.find("0 areas, 0 deleted messages removed"), std::string::npos) << run.out;
     }
-    EXPECT_EQ(read_file(dir.file("ran")), "KTOSS " + inst + " -a" + inst + "/KTOSS.CTL\nBASEMEND " + inst + " \n");
+    EXPECT_EQ(read_file(dir.file("ran")), "KTOSS " + inst + " -a" + inst + "/KTOSS.CTL\n");
 
     TmuxSession t("sh -c 'cd / && unset PENMCFG PENMAPP; PATH=/usr/bin:/bin \"" + inst + "/PN.CMD\"; echo status=$?; sleep 600'",
                   80, 25);

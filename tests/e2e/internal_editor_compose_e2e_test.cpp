@@ -4,6 +4,7 @@
 // paragraph as one line, the moved block in its new place, the tear and origin lines.
 #include "base/msg_header.h"
 #include "support/board.h"
+#include "support/penmark_board.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
@@ -26,22 +27,17 @@ TEST_P(InternalEditorCompose, NewMessageWrittenInTheInternalEditorIsStored)
 {
     ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     TempDir dir;
-    dir.write("PENMARK.CFG", "ALIAS Test Sysop\r\nUSERNUMBER 1\r\nADDRESS 2:250/1.0@fidonet\r\nSTART 1\r\n"
-                             "NONODELIST\r\nORIGIN The E2E Board\r\n");
-    dir.write("MSGAREAS.BB2", "TESTECHO,0,7,0,0,0,1,0,0,0,999,999,0,0,2072,2:250/1.0,1,Test echo,,,Test Sysop\r\n");
+    penmark_board_write(dir, {.areas = {{"TESTECHO", 2072, "Test echo"}},
+                              .settings = "ORIGIN The E2E Board\r\n",
+                              .run_setup = "unset EDITOR\n"});
     board_write_area(dir, 1, board_messages(1));
-    write_penmark_run(dir, "unset EDITOR\n");
     const Size size = GetParam();
     TmuxSession t("sh " + dir.file("run.sh"), size.cols, size.rows);
     ASSERT_TRUE(t.wait_for(" Main Menu "));
     t.send_keys("r");
     ASSERT_TRUE(t.wait_for("| #1 of 1 in Area #1")) << t.capture_text();
-    bool header = false;
-    for (int tries = 0; tries < 5 && !header; ++tries) {
-        t.send_keys("w");
-        header = t.wait_for(" Message Header Editor ", 3000);
-    }
-    ASSERT_TRUE(header) << t.capture_text();
+    t.send_keys("w");
+    ASSERT_TRUE(t.wait_for(" Message Header Editor ")) << t.capture_text();
     t.send_keys("F10");
     ASSERT_TRUE(t.wait_for("MSGTMP")) << t.capture_text();
 

@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -24,31 +22,16 @@ bool row_has(TmuxSession& t, size_t row, const std::string& text)
     return row < lines.size() && lines[row].find(text) != std::string::npos;
 }
 
-// Waits until the given row shows the text (the screen is drawn by a thread of its own).
-bool wait_row(TmuxSession& t, size_t row, const std::string& text)
-{
-    for (int i = 0; i < 1000; ++i) {
-        if (row_has(t, row, text))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
 // Waits until the reader has shown a whole message: the scroll indicator on row 3 is
 // written last, once the page is complete, and the status line is on the last row.
 bool wait_message_shown(TmuxSession& t, size_t last_row, const std::string& position)
 {
-    for (int i = 0; i < 1000; ++i) {
-        const std::vector<std::string> lines = t.capture();
-        if (lines.size() > last_row && lines[2].find(position) != std::string::npos &&
-            (lines[2].find(" END ") != std::string::npos || lines[2].find("MORE ") != std::string::npos ||
-             lines[2].find(" TOP ") != std::string::npos) &&
-            lines[last_row].find("< F1=help /=menu -- New @ #") != std::string::npos)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    return t.wait_screen([&](const std::vector<std::string>& lines) {
+        return lines.size() > last_row && lines[2].find(position) != std::string::npos &&
+               (lines[2].find(" END ") != std::string::npos || lines[2].find("MORE ") != std::string::npos ||
+                lines[2].find(" TOP ") != std::string::npos) &&
+               lines[last_row].find("< F1=help /=menu -- New @ #") != std::string::npos;
+    });
 }
 
 class TerminalSize : public ::testing::Test {
@@ -75,7 +58,7 @@ TEST_F(TerminalSize, On80x24EveryMenuLineAndTheStatusLineShow)
     EXPECT_EQ(t.capture_text().find("smaller than"), std::string::npos);
 
     t.send_keys("r");
-    ASSERT_TRUE(wait_row(t, 23, "< F1=help /=menu -- New @ #1     -- 132   msgs -- Area #2")) << t.capture_text();
+    ASSERT_TRUE(t.wait_row(23, "< F1=help /=menu -- New @ #1     -- 132   msgs -- Area #2")) << t.capture_text();
     EXPECT_TRUE(row_has(t, 2, "| #1 of 132 in Area #2"));
     EXPECT_TRUE(row_has(t, 23, ">"));
 
@@ -102,10 +85,10 @@ TEST_F(TerminalSize, ResizeWhileReadingRedrawsAtTheNewSize)
     ASSERT_TRUE(t.wait_for("[O]ther junk")) << t.capture_text();
     // The main menu moves to where 25 rows put it, its Quit lines in view, and back.
     t.resize(80, 25);
-    ASSERT_TRUE(wait_row(t, 12, "[Q]uit/Save LMR pointers (or ESC)")) << t.capture_text();
+    ASSERT_TRUE(t.wait_row(12, "[Q]uit/Save LMR pointers (or ESC)")) << t.capture_text();
     EXPECT_TRUE(row_has(t, 20, "[O]ther junk"));
     t.resize(132, 50);
-    ASSERT_TRUE(wait_row(t, 24, "[Q]uit/Save LMR pointers (or ESC)")) << t.capture_text();
+    ASSERT_TRUE(t.wait_row(24, "[Q]uit/Save LMR pointers (or ESC)")) << t.capture_text();
     t.send_keys("r");
     ASSERT_TRUE(wait_message_shown(t, 49, "| #1 of 132 in Area #2")) << t.capture_text();
     const std::string first_line = t.capture()[5];

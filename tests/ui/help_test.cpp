@@ -36,8 +36,8 @@ protected:
         h.loading = false;
         h.topic_count = 0;
         h.topic_available = false;
+        h.topic_pending = false;
         h.waits = 0;
-        h.pending[0] = '\0';
         // LF, CR LF and CR line ends; two topics with the same first eight characters.
         file = dir.write("penmark.hlp", "<yesnohelp first\nPress Y or N.\n"
                                         "<yesnohelX\r\nThe second one.\r\n" +
@@ -132,6 +132,52 @@ TEST_F(HelpTest, NoFileOrAFileThatCannotBeOpened)
     for (int r = 0; r < 25; ++r)
         said = said || screen.text(r).find("Can't open helpfile \"" + dir.file("missing.hlp") + "\"") != std::string::npos;
     EXPECT_TRUE(said);
+}
+
+TEST_F(HelpTest, StartReturnsOnceTheLoaderHasReported)
+{
+    // Without a file: its console line is there when the start returns.
+    help_loader_start("");
+    bool said = false;
+    for (int r = 0; r < 25; ++r)
+        said = said || screen.text(r).find("Help file not found.") != std::string::npos;
+    EXPECT_TRUE(said);
+    EXPECT_EQ(ui_state.help_key, 0);
+    // With one: F1 is the help key from then on, while the index may still be built.
+    help_loader_start(file);
+    EXPECT_EQ(ui_state.help_key, key_f1);
+    EXPECT_EQ(ui_state.help_callback, help_show);
+    EXPECT_TRUE(help_state().loading || help_state().loaded);
+    while (!help_state().loaded)
+        clock_sleep_ms(0);
+}
+
+TEST_F(HelpTest, TheLoaderReportsOnceBeforeIndexing)
+{
+    int reports = 0;
+    help_loader_thread(dir.file("missing.hlp"), [&] { ++reports; });
+    EXPECT_EQ(reports, 1);
+    help_loader_thread(file, [&] {
+        ++reports;
+        EXPECT_FALSE(help_state().loaded) << "reported before the index is built";
+    });
+    EXPECT_EQ(reports, 2);
+    EXPECT_TRUE(help_state().loaded);
+}
+
+TEST_F(HelpTest, ATopicSetBeforeTheIndexIsReadyIsShownByF1)
+{
+    help_set_topic(10, 4, "yesnohelp ");
+    EXPECT_FALSE(help_state().topic_available);
+    load();
+    std::string shown;
+    screen.keys({key_f1});
+    screen.then([&] {
+        shown = screen.text(11, 5, 16);
+        screen.keys({'z'});
+    });
+    EXPECT_EQ(key_get(), 'z');
+    EXPECT_EQ(shown, "Press Y or N.   ");
 }
 
 TEST_F(HelpTest, F1ShowsTheFirstTopicOfTheKeyAndHandsTheNextKeyOn)
@@ -250,6 +296,23 @@ TEST_F(HelpTest, WaitsForTheLoaderOnceForFiveSeconds)
     start = clock_now_ms();
     help_set_topic(0, 0, "yesnohelp ");
     EXPECT_LT(clock_now_ms() - start, 500u);
+    h.loading = false;
+}
+
+TEST_F(HelpTest, F1WaitsForTheLoaderAsTheTopicDoesOnceForAll)
+{
+    HelpState& h = help_state();
+    h.file_name = file;
+    h.loading = true;  // a loader at work that does not finish
+    std::string text;
+    screen.then([&] { text = screen.text(ui_state.status ? ui_state.status->y + 1 : 0); });
+    uint64_t start = clock_now_ms();
+    help_show();
+    EXPECT_GE(clock_now_ms() - start, 5000u);
+    EXPECT_NE(text.find(" Help not loaded (yet) "), std::string::npos) << text;
+    start = clock_now_ms();
+    help_set_topic(0, 0, "yesnohelp ");
+    EXPECT_LT(clock_now_ms() - start, 500u) << "the wait was spent";
     h.loading = false;
 }
 
