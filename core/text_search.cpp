@@ -1,12 +1,15 @@
 #include "core/text_search.h"
 
 #include "platform/charset.h"
+#include "platform/codepage.h"
 #include "platform/critical_section.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -104,6 +107,36 @@ bool text_contains_any_case(std::string_view text, std::string_view pattern)
     if (ascii_only(pattern))
         return text_search(true, text, pattern) != text_search_none;
     return text_search(false, utf8_fold_case(text), utf8_fold_case(pattern)) != text_search_none;
+}
+
+size_t text_search_codepage(std::string_view text, std::string_view pattern)
+{
+    // Each byte folded to the byte of its folded character where the code page has that:
+    // the texts keep their lengths, so a position in the folded text is one in the text.
+    // The table is made again only when the code page changes (each thread keeps its own).
+    thread_local std::array<char, 256> fold{};
+    thread_local int made_for = -1;
+    const int active = codepage_get();
+    for (unsigned b = 0; made_for != active && b < 256; ++b) {
+        fold[b] = static_cast<char>(b < 0x80 ? (b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b) : b);
+        if (b < 0x80)
+            continue;
+        std::string one;
+        utf8_append(one, codepage_entry(static_cast<uint8_t>(b)).glyph);
+        const std::string folded = utf8_fold_case(one);
+        size_t i = 0;
+        const int byte = codepage_byte(utf8_next(folded, i));
+        if (byte >= 0x80 && i == folded.size())
+            fold[b] = static_cast<char>(byte);
+    }
+    made_for = active;
+    const auto folded = [](std::string_view s) {
+        std::string out(s);
+        for (char& c : out)
+            c = fold[static_cast<unsigned char>(c)];
+        return out;
+    };
+    return text_search(false, folded(text), folded(pattern));
 }
 
 bool text_equal_any_case_utf8(std::string_view a, std::string_view b)

@@ -11,6 +11,8 @@
 #include "core/globals.h"
 #include "core/lmr.h"
 #include "core/user_names.h"
+#include "platform/charset.h"
+#include "reader/message_display.h"
 #include "reader/reader.h"
 #include "reader/selection.h"
 #include "reader/twit_list.h"
@@ -111,10 +113,15 @@ std::string match_line(const Match& m, int width)
         marker = '-';
     else if (is_user_name(m.header.to.data()) || is_user_name(m.header.from.data()))
         marker = '+';
-    char line[200];
-    std::snprintf(line, sizeof line, "%c%-5u %-5u %-17.17s %-17.17s  %s", marker, m.area, m.msg, m.header.from.data(),
-                  m.header.to.data(), m.header.subject.data());
-    return std::string(line).substr(0, static_cast<size_t>(std::max(width, 0)));
+    // In UTF-8, the names as their writer wrote them, cut to columns.
+    const auto field = [](const auto& f, size_t columns, bool pad) {
+        return header_field_column(std::string_view(f.data(), f.size()), nullptr, columns, pad);
+    };
+    char number[24];
+    std::snprintf(number, sizeof number, "%c%-5u %-5u ", marker, m.area, m.msg);
+    const std::string line = number + field(m.header.from, 17, true) + ' ' + field(m.header.to, 17, true) + "  " +
+                             field(m.header.subject, m.header.subject.size(), false);
+    return utf8_fit(line, static_cast<size_t>(std::max(width, 0)), false);
 }
 
 }  // namespace
@@ -150,7 +157,7 @@ void match_list()
         const int end = std::min<int>(top + page, static_cast<int>(matches.size()));
         for (int i = top; i < end; ++i) {
             win_goto(0, 1 + i - top);
-            win_puts(match_line(matches[i], width).c_str());
+            win_puts_utf8(match_line(matches[i], width));
         }
         if (!matches.empty()) {
             w->selected = static_cast<uint16_t>(bar - top + 2);

@@ -1,12 +1,14 @@
 #include "reader/search.h"
 
 #include "base/current_header.h"
+#include "base/kdata_file_name.h"
 #include "base/text_charset.h"
 #include "base/msg_access.h"
 #include "core/config.h"
 #include "core/error_beep.h"
 #include "core/globals.h"
 #include "core/text_clean.h"
+#include "platform/file.h"
 #include "reader/message_display.h"
 #include "ui/key_codes.h"
 #include "ui/message_box.h"
@@ -17,7 +19,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <optional>
 #include <string>
 
 namespace {
@@ -70,14 +71,21 @@ void show_page(Window* w, uint16_t first, uint16_t per_page)
     // The key box of the last page is closed first: the page is written in the window.
     status_close();
     win_clear();
+    // The texts name the set of the names; their file is opened once a page.
+    File ktext;
+    const bool text_open = first <= msg_count && msg_open_text(ktext);
+    const std::string text_name = ktext_file_name(current_area);
     for (uint16_t i = 0; i < per_page && first + i <= msg_count; ++i) {
         current_msg = static_cast<uint16_t>(first + i);
         if (msg_read_header() != 0)
             current_header = MsgHeader{};
         const MsgHeader& h = current_header;
-        // The names in the set the text declares, as the header block shows them.
-        const std::optional<std::string> text = h.text_length ? msg_read_text() : std::nullopt;
-        const CharsetId* set = text ? text_declared_charset(*text) : nullptr;
+        // The names in the set the text declares, as the header block shows them; a text
+        // that cannot be read names none.
+        std::string text;
+        const CharsetId* set = text_open && h.text_length && msg_read_text_from(ktext, text_name, text)
+                                   ? text_declared_charset(text)
+                                   : nullptr;
         const auto field = [set](const auto& f, size_t columns, bool pad) {
             return header_field_column(std::string_view(f.data(), f.size()), set, columns, pad);
         };

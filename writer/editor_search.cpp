@@ -15,7 +15,7 @@ void find_text()
     e.col = 0;
     move_down();
     const size_t from = e.cur_cell();
-    const size_t at = text_search(true, std::string_view(e.cells + from, e.total() - from), e.search);
+    const size_t at = text_search_codepage(std::string_view(e.cells + from, e.total() - from), e.search);
     if (at == text_search_none)
         return;
     cursor_to_cell(from + at);

@@ -186,7 +186,7 @@ void draw_line(int window_row)
     const char* l = e.line(line);
     bool high = e.block_first && line + 1 >= e.block_first && line + 1 <= e.block_last;
     if (!high && e.show_matches && !e.search.empty())
-        high = text_search(true, std::string_view(l, e.w), e.search) != text_search_none;
+        high = text_search_codepage(std::string_view(l, e.w), e.search) != text_search_none;
     const uint8_t attr = static_cast<uint8_t>(e.window->colors[high ? slot_highlight : slot_text]);
     ScreenLock lock;
     for (int c = 0; c < e.w; ++c)

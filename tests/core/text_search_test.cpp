@@ -1,4 +1,5 @@
 #include "core/text_search.h"
+#include "platform/codepage.h"
 
 #include <algorithm>
 #include <atomic>
@@ -76,6 +77,19 @@ TEST(TextSearch, CharactersOfEveryScriptWithoutRegardToCase)
         EXPECT_EQ(text_contains_any_case(c.text, c.pattern), c.found) << c.text << " / " << c.pattern;
     EXPECT_TRUE(text_equal_any_case_utf8("Иван Петров", "ИВАН петров"));
     EXPECT_FALSE(text_equal_any_case_utf8("Иван", "Иван Петров"));
+}
+
+TEST(TextSearch, CodePageLettersWithoutRegardToCase)
+{
+    const int before = codepage_get();
+    ASSERT_TRUE(codepage_set(437));
+    // "ÄRGER über" in code page 437: Ä is 0x8E, ä 0x84, ü 0x81, Ü 0x9A.
+    EXPECT_EQ(text_search_codepage("\x8eRGER \x81" "ber", "\x84rger"), 0u);
+    EXPECT_EQ(text_search_codepage("\x8eRGER \x81" "ber", "\x9a" "BER"), 6u);
+    EXPECT_EQ(text_search_codepage("\x8eRGER", "\x81"), text_search_none);
+    ASSERT_TRUE(codepage_set(850));
+    EXPECT_EQ(text_search_codepage("x\xd0", "\xd1"), 1u) << "ð and Ð of code page 850";
+    codepage_set(before);
 }
 
 TEST(TextSearch, CachedTableKeysOnPatternAndCaseFlag)
