@@ -8,6 +8,7 @@
 #include "core/find_on_path.h"
 #include "core/globals.h"
 #include "core/lmr.h"
+#include "core/temp_files.h"
 #include "penmark/startup.h"
 #include "platform/clock.h"
 #include "platform/input_park.h"
@@ -23,6 +24,7 @@
 #include "ui/services.h"
 #include "ui/screen.h"
 #include "ui/ui_state.h"
+#include "writer/internal_editor.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -128,6 +130,10 @@ int penmark_main(int argc, char** argv)
     const int status = domail_run();
     if (status >= 0)
         std::exit(status);
+
+    // Sessions started in one directory each write their messages in files of their own.
+    temp_files_claim();
+    editor_file_name = temp_text_name();
 
     msg_count = area_files(current_area);
     console_printf("\r\n");

@@ -239,15 +239,25 @@ FileStamp File::stamp() const
     return stamp_of(st);
 }
 
-int File::lock(int64_t offset, int64_t length)
+int File::lock_range(short type, int64_t offset, int64_t length)
 {
     if (fd_ < 0)
         return EBADF;
     if (offset < 0 || length <= 0 || offset >= share_base || length > share_base - offset)
         return EINVAL;
-    if (set_lock(fd_, F_WRLCK, offset, length))
+    if (set_lock(fd_, type, offset, length))
         return 0;
     return (errno == EAGAIN || errno == EACCES) ? EACCES : errno;
+}
+
+int File::lock(int64_t offset, int64_t length)
+{
+    return lock_range(F_WRLCK, offset, length);
+}
+
+int File::lock_shared(int64_t offset, int64_t length)
+{
+    return lock_range(F_RDLCK, offset, length);
 }
 
 int File::unlock(int64_t offset, int64_t length)

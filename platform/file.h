@@ -62,8 +62,13 @@ public:
     // Exclusive lock of a byte range without waiting: 0, EACCES when another handle holds
     // a lock in the range, or another errno value.
     int lock(int64_t offset, int64_t length);
+    // Shared lock of a byte range without waiting, which a handle opened only for reading
+    // can hold: it keeps out every exclusive lock (a writer's) but not other shared ones.
+    // 0, EACCES when another handle holds an exclusive lock in the range, or another errno.
+    int lock_shared(int64_t offset, int64_t length);
     int unlock(int64_t offset, int64_t length);
 
 private:
+    int lock_range(short type, int64_t offset, int64_t length);
     int fd_ = -1;
 };

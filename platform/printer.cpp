@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include "platform/command_words.h"
 #include "platform/env_get.h"
 #include "platform/spawn_child.h"
 
@@ -9,7 +10,6 @@
 #include <mutex>
 #include <optional>
 #include <fcntl.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -60,16 +60,6 @@ std::string error_text(int error)
 void record_file_failure(const std::string& target, int error)
 {
     record_failure("PENMPRN file " + target + ": " + error_text(error));
-}
-
-std::vector<std::string> split_words(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    std::string word;
-    while (in >> word && words.size() < 25)
-        words.push_back(word);
-    return words;
 }
 
 // A target with a "/" and no blank that is not a program to run is a file or a device,
@@ -141,7 +131,7 @@ bool printer_ready()
     const std::string target = printer_setting();
     if (is_file_target(target))
         return file_target_ready(target);
-    return command_found(split_words(target), target);
+    return command_found(command_words(target), target);
 }
 
 std::string printer_failure()
@@ -163,7 +153,7 @@ bool PrinterJob::open()
             record_file_failure(target, errno);
         return fd_ >= 0;
     }
-    const std::vector<std::string> words = split_words(target);
+    const std::vector<std::string> words = command_words(target);
     if (!command_found(words, target))
         return false;
     target_ = command_label(words[0]);

@@ -1,4 +1,5 @@
 #include "platform/file.h"
+#include "platform/input.h"
 #include "platform/screen.h"
 #include "ui/help.h"
 #include "ui/help_state.h"
@@ -67,7 +68,11 @@ void help_show()
             }
             if (lines_left <= 0) {
                 win_puts(" << Continue >>");
+                // The key that closes help goes on to the screen beneath, except ESC:
+                // that one only closes help (it would leave the screen, or the program).
                 mouse_wait(1, w);
+                if (input_key_peek() == key_esc)
+                    input_key_take();
                 break;
             }
             win_puts(" << More >>");

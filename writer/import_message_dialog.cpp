@@ -1,5 +1,6 @@
 #include "writer/compose.h"
 
+#include "core/temp_files.h"
 #include "platform/file.h"
 #include "platform/file_info.h"
 #include "reader/format_message.h"
@@ -20,7 +21,7 @@ bool copy_to_msgtmp(const std::string& name)
     if (in.open(name, FileAccess::read, FileShare::deny_none) != 0)
         return false;
     File out;
-    if (out.open("MSGTMP", FileAccess::write, FileShare::deny_write, file_create | file_truncate) != 0)
+    if (out.open(temp_text_name(), FileAccess::write, FileShare::deny_write, file_create | file_truncate) != 0)
         return false;
     char buffer[16384];
     for (;;) {
@@ -84,5 +85,5 @@ int import_message_dialog()
         error_box(" Cannot read the file ");
         status_wait_any();
     }
-    return copied && file_info("MSGTMP").exists ? 1 : 0;
+    return copied && file_info(temp_text_name()).exists ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "writer/internal_editor.h"
 
+#include "core/temp_files.h"
 #include "platform/file_remove.h"
 #include "platform/screen.h"
 #include "reader/format_message.h"
@@ -15,7 +16,7 @@
 #include <new>
 #include <vector>
 
-std::string& editor_file_name = *new std::string("MSGTMP");
+std::string& editor_file_name = *new std::string(temp_text_name());
 EditorOutcome& editor_outcome = *new EditorOutcome;
 
 void internal_editor()
@@ -55,13 +56,17 @@ void internal_editor()
         draw_header(false);
         return true;
     });
-    edit_text(static_cast<size_t>(lines) * width, buffer.data(), window);
+    const size_t end = edit_text(static_cast<size_t>(lines) * width, buffer.data(), window);
     if (editor().aborted) {
         // The message being written is given up: its text file goes.
         if (is_msgtmp(editor_file_name) || is_msgtmp(started_on))
-            file_remove("MSGTMP");
+            file_remove(temp_text_name());
         status_box(" Aborted ");
     } else {
+        // An empty text is not written; for the message's own file that means no message,
+        // not the quote the user erased.
+        if (end == 0 && is_msgtmp(editor_file_name))
+            file_remove(temp_text_name());
         editor_outcome = EditorOutcome{false, editor_file_name};
     }
     editor().cells = nullptr;

@@ -5,14 +5,16 @@
 
 struct Window;
 
-// The file the editor works on, at most 76 characters; "MSGTMP" at start. Load and Change
+// The file the editor works on, at most 76 characters; MSGTMP (temp_text_name) at start,
+// set again when the session claims its temporary files. Load and Change
 // Name replace it for the rest of the run.
 extern std::string& editor_file_name;
 inline constexpr size_t editor_file_name_max = 76;
 
 // Edits editor_file_name in the window below the header block and writes it back when the
-// user leaves with saving (an empty text is not written). Leaving without saving deletes
-// MSGTMP when that is the file and shows " Aborted ". The caller takes editor_file_name
+// user leaves with saving (an empty text is not written; MSGTMP is then deleted, as the
+// message has no text). Leaving without saving deletes MSGTMP when that is the file and
+// shows " Aborted ". The caller takes editor_file_name
 // before the call: that is the file it reads afterwards.
 void internal_editor();
 

@@ -136,6 +136,7 @@ bool prepare_copy(const CopyRequest& request, const MsgHeader& source, uint16_t 
     }
     h.attr2 &= static_cast<uint16_t>(~(attr2_echo | attr2_net | attr2_scanned));
     h.cost = 0;  // a new message: its cost is its own, not the original's
+    h.attr &= static_cast<uint16_t>(~attr_orphan);  // the import's mark: the copy goes out as new mail
     h.orig_zone = current_address.zone;
     h.orig_net = current_address.net;
     h.orig_node = current_address.node;

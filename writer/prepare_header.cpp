@@ -3,7 +3,9 @@
 #include "base/current_header.h"
 #include "core/config.h"
 #include "core/globals.h"
+#include "core/temp_files.h"
 #include "platform/file_remove.h"
+#include "reader/format_message.h"
 #include "reader/reader_state.h"
 #include "ui/message_box.h"
 #include "ui/key_codes.h"
@@ -49,6 +51,7 @@ int prepare_header(uint8_t kind, const char* was_to, const char* from, const cha
         h.dest_net = current_address.net;
         h.dest_zone = current_address.zone;
         orig_domain = current_address.domain.substr(0, orig_domain_max);
+        reply_msgid.clear();  // a new message answers none
     } else {
         const std::string answered_from = field_string(h.from);
         set_field(h.to, answered_from);
@@ -85,10 +88,12 @@ int prepare_header(uint8_t kind, const char* was_to, const char* from, const cha
     const int key = header_editor(header_new);
     current_msg = saved_msg;
     msg_count = saved_count;
-    if (key == key_esc)
+    if (key == key_esc) {
+        reply_msgid.clear();  // an abandoned reply leaves no link for the next message
         return key_esc;
+    }
 
-    file_remove("MSGTMP.INF");
+    file_remove(temp_info_name());
     if (!config.make_info)
         return key_f10;
     if (!write_info_file(kind, old_to, old_from, old_date)) {

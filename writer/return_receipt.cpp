@@ -3,6 +3,7 @@
 #include "base/current_header.h"
 #include "base/msg_access.h"
 #include "core/globals.h"
+#include "core/temp_files.h"
 #include "platform/file.h"
 #include "reader/format_message.h"
 #include "ui/key_get.h"
@@ -42,7 +43,7 @@ bool prepare_receipt()
     char body[80];
     const int n = std::snprintf(body, sizeof body, "\rMsg dated %.19s was received.\r", old_date.c_str());
     File out;
-    if (out.open("MSGTMP", FileAccess::read_write, FileShare::deny_none, file_create | file_truncate) != 0)
+    if (out.open(temp_text_name(), FileAccess::read_write, FileShare::deny_none, file_create | file_truncate) != 0)
         return false;
     return out.write(body, static_cast<size_t>(n)) == n;
 }
@@ -60,7 +61,7 @@ void return_receipt()
         status_box_titled(" On ", " It ");
         const uint16_t msg = current_msg;
         if (prepare_receipt())
-            compose_message("MSGTMP");
+            compose_message(temp_text_name());
         else
             remove_temp_files();
         current_msg = msg;

@@ -34,15 +34,17 @@ TEST_P(HelpE2e, F1ShowsTheTopicOfEachPlace)
         const char* name;
         const char* keys_before;  // what leads there from the main menu
         const char* topic_text;
-        // The key that closes the help goes on to the place it was opened in.
+        // The key that closes the help goes on to the place it was opened in, except ESC,
+        // which only closes it: the place (shows) is still there and takes the next ESC.
         const char* dismiss;
+        const char* shows;
         const char* keys_after;  // back to the main menu
     };
     const Place places[] = {
-        {"main menu", "", "The main menu: pick what to do", "Home", ""},
-        {"reader", "R", "next and previous message", "Space", "Escape"},
-        {"form field", "R F8", "Type the number of the area", "Escape", "Escape"},
-        {"list", "R M-a", "Every message area of the board", "Escape", "Escape"},
+        {"main menu", "", "The main menu: pick what to do", "Home", nullptr, ""},
+        {"reader", "R", "next and previous message", "Space", nullptr, "Escape"},
+        {"form field", "R F8", "Type the number of the area", "Escape", " Area Selection ", "Escape"},
+        {"list", "R M-a", "Every message area of the board", "Escape", " Listing areas for selection ", "Escape"},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.name);
@@ -53,6 +55,11 @@ TEST_P(HelpE2e, F1ShowsTheTopicOfEachPlace)
         EXPECT_TRUE(t.wait_for(p.topic_text)) << t.capture_text();
         t.send_keys(p.dismiss);
         ASSERT_TRUE(t.wait_gone(" DON'T PANIC! ")) << t.capture_text();
+        if (p.shows) {
+            EXPECT_TRUE(t.wait_for(p.shows)) << t.capture_text();
+            t.send_keys("Escape");
+            ASSERT_TRUE(t.wait_gone(p.shows)) << t.capture_text();
+        }
         if (*p.keys_after)
             t.send_keys(p.keys_after);
         ASSERT_TRUE(t.wait_for(" Main Menu ")) << t.capture_text();

@@ -5,6 +5,7 @@
 #include "support/packet_builder.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/penmark_board.h"
 #include "support/tmux_session.h"
 
 #include "base/msg_header.h"

@@ -248,6 +248,20 @@ TEST_F(HelpTest, EscAtMoreClosesHelp)
     EXPECT_EQ(screen.dry_reads(), 0u);
 }
 
+TEST_F(HelpTest, EscThatClosesHelpIsTakenAnyOtherKeyGoesOn)
+{
+    load();
+    help_set_topic(5, 5, "empty     ");
+    screen.keys({key_esc, 'x'});
+    help_show();
+    EXPECT_EQ(ui_state.top, nullptr);
+    EXPECT_EQ(key_get(), 'x') << "ESC only closed help: it would leave the screen beneath";
+    screen.keys({key_home});
+    help_show();
+    EXPECT_EQ(key_get(), key_home) << "the screen beneath gets the key that closed help";
+    EXPECT_EQ(screen.dry_reads(), 0u);
+}
+
 TEST_F(HelpTest, TopicWithoutTextShowsOnlyContinue)
 {
     load();

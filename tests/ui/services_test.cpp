@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -89,6 +90,28 @@ std::string file_text(const std::string& name)
 {
     std::ifstream in(name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(ServicesTest, RunCommandHonoursQuotingAndStartsInTheDirectoryGiven)
+{
+    // A program whose path holds a blank, every word after the 25th, and a child started
+    // in another directory that still finds a program named relative to ours.
+    const std::string cwd = directory_current();
+    ASSERT_TRUE(directory_change(dir.path()));
+    const std::string here = directory_current();
+    ASSERT_EQ(directory_create("with blank"), 0);
+    ASSERT_EQ(directory_create("work"), 0);
+    const std::string script = dir.write("with blank/args.sh", "#!/bin/sh\necho \"$#:$*\" > out\n");
+    ASSERT_EQ(std::system(("chmod +x '" + script + "'").c_str()), 0);
+    std::string words;
+    for (int i = 1; i <= 30; ++i)
+        words += " w" + std::to_string(i);
+    EXPECT_EQ(run_command("'" + script + "'" + words + " \"two words\""), 0);
+    EXPECT_EQ(file_text("out"), "31:" + words.substr(1) + " two words\n");
+    EXPECT_EQ(run_command("\"./with blank/args.sh\" here", "work"), 0);
+    EXPECT_EQ(file_text("work/out"), "1:here\n");
+    EXPECT_EQ(directory_current(), here) << "our own directory stays";
+    directory_change(cwd);
 }
 
 TEST_F(ServicesTest, TwoSnapshotsAreAppended)

@@ -39,6 +39,8 @@ protected:
         }
         return out;
     }
+    // The kludge lines of the message itself, addressed as current_header.
+    static std::vector<std::string> lines(const MessageKludges& kludges) { return lines(kludges.lines(current_header)); }
 };
 
 using Lines = std::vector<std::string>;
