@@ -61,10 +61,11 @@ void date_header(MsgHeader& h)
 }
 
 // What the save appends to KTEXT after the kludge lines: the cleaned text, the markers,
-// the tear and origin lines and the carbon list. text is the text file as read.
-std::string stored_text(const ComposeState& state, std::string text)
+// the tear and origin lines and the carbon list. text is the text file as read, in set
+// (the set the kludges name; null for none).
+std::string stored_text(const ComposeState& state, std::string text, const CharsetId* set)
 {
-    clean_message_text(text, text_declared_charset(body));
+    clean_message_text(text, set);
     if (area_is_echo())
         neutralise_tear_origin(text);
     if (state.rotate)
@@ -275,7 +276,8 @@ void save_message(ComposeState& state)
         status_wait_any();
     }
 
-    const std::string rest = stored_text(state, std::move(raw));
+    const std::string rest =
+        stored_text(state, std::move(raw), text_declared_charset(kludges.before + kludges.after));
     std::vector<CopyText> texts = copy_texts(copies, kludges, rest);
     for (const CopyText& t : texts) {
         if (t.body.size() > BaseWriter::max_text_bytes) {
