@@ -19,7 +19,7 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 # msmtp-mta and leafnode are the small ones (the test gives iftoss scripts of its own).
 BUILD_PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev
 TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux crashmail sharutils lhasa liblhasa-dev zip unzip binkd clang \
-                  ifmail ifgate msmtp-mta leafnode
+                  ifmail ifgate msmtp-mta leafnode slrn suck
 BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev valgrind
 
 RELEASE := build/release
@@ -98,8 +98,8 @@ bench:
 	cmake --build $(BENCHDIR) -j $(JOBS)
 	bench/run $(BENCHDIR)
 
-PROGRAMS := penmark ulmake b7e b7d pmcheck pmmend
-MANPAGES := penmark penmark-install ulmake b7e b7d pmcheck pmmend
+PROGRAMS := penmark ulmake b7e b7d pmcheck pmmend pmnntp
+MANPAGES := penmark penmark-install ulmake b7e b7d pmcheck pmmend pmnntp
 DATADIR  := $(DESTDIR)$(PREFIX)/share/penmark
 DOCDIR   := $(DESTDIR)$(PREFIX)/share/doc/penmark
 MANDIR   := $(DESTDIR)$(PREFIX)/share/man/man1

@@ -6,7 +6,7 @@
 # lives in nodelist/userindex/. A list names only what the library's own files include:
 # what those libraries use in turn comes with them at link time.
 set(pm_layers platform ui core base mend userindex nodelist reader writer fidonet maint penmark
-    install uucode)
+    install uucode nntp)
 
 set(pm_uses_platform "")
 set(pm_uses_ui platform)
@@ -22,6 +22,9 @@ set(pm_uses_maint reader base core ui platform)
 set(pm_uses_penmark maint fidonet writer reader nodelist base core ui platform)
 set(pm_uses_install ui platform)
 set(pm_uses_uucode "")
+# The news server: the composer's kludge, tear and origin lines for posts, the reader's
+# kludge values, the base; never the mail exchange, the maintenance or penmark's top.
+set(pm_uses_nntp writer reader base core platform)
 
 # The folder of a library, relative to the tree.
 function(pm_layer_dir layer out)

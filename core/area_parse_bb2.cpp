@@ -52,6 +52,8 @@ bool area_parse_bb2(std::string& line, AreaRecord& record)
     area_address_set(fields[15], record);
     record.number = static_cast<uint16_t>(number);
     record.aux_number = 0;
+    if (fields.size() >= 18)
+        record.description = std::string(fields[17]);
     if (fields.size() >= 21 && !fields[17].empty())
         record.alias_index = area_alias_index(fields[20]);
     return true;

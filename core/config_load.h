@@ -3,6 +3,11 @@
 #include <string>
 #include <string_view>
 
+// The configuration file and application names: the first and second arguments when
+// present and not empty, else PENMCFG and PENMAPP; a missing file name becomes
+// PENMARK.CFG as found on PATH and KPATH, a missing application name the empty text.
+void startup_config_names(int argc, char** argv, std::string& file_name, std::string& app_name);
+
 // Reads the configuration file (searched on PATH and KPATH when the name has no directory)
 // from the APPLICATION block named app_name (without regard to case), or from the start
 // when app_name is empty, up to ENDAPP or the end of the file; fills config and does the

@@ -9,11 +9,6 @@
 // arguments are the configuration file and application names.
 int startup_options(int argc, char** argv);
 
-// The configuration file and application names: the first and second arguments when
-// present and not empty, else PENMCFG and PENMAPP; a missing file name becomes
-// PENMARK.CFG as found on PATH and KPATH, a missing application name the empty text.
-void startup_config_names(int argc, char** argv, std::string& file_name, std::string& app_name);
-
 // Connects the lower layers' hooks to the layers above them (the configuration reader to
 // the message base and the nodelist, the reader to the writer's commands and the
 // maintenance tools, start-up to the mail import and export). Runs before the

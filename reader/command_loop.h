@@ -18,6 +18,9 @@ inline constexpr int command_reprepare = -2;  // read the text again and show it
 // The value of the kludge ^A keyword: from skip characters after the keyword up to its CR,
 // without blanks and tabs at either end, at most max characters; empty when missing.
 std::string kludge_value(std::string_view text, std::string_view keyword, size_t max, size_t skip = 0);
+// The text inside the "(...)" at the end of the last origin line (" * Origin:" after a
+// CR), or false when there is none.
+bool origin_line_address(std::string_view text, std::string& address);
 // Takes the origin address of current_header (and orig_domain) from the MSGID kludge or
 // the origin line, and the thread values; writes the header back when it changed.
 void fix_origin_address(std::string_view text);

@@ -7,21 +7,6 @@
 
 #include <cstring>
 
-namespace {
-
-// The first 8 characters of a help key, blank-padded.
-void topic_key(const char* help_key, char (&key)[9])
-{
-    size_t i = 0;
-    for (; i < 8 && help_key[i]; ++i)
-        key[i] = help_key[i];
-    for (; i < 8; ++i)
-        key[i] = ' ';
-    key[8] = '\0';
-}
-
-} // namespace
-
 bool help_wait_for_loader()
 {
     HelpState& h = help_state();
@@ -37,12 +22,17 @@ bool help_wait_for_loader()
     return h.loaded;
 }
 
-void help_select_topic(const char* key)
+void help_select_topic(int x, int y, const char* help_key)
 {
     HelpState& h = help_state();
     char want[9];
-    topic_key(key, want);
-    h.topic_pending = false;
+    size_t i = 0;
+    for (; i < 8 && help_key[i]; ++i)
+        want[i] = help_key[i];
+    for (; i < 8; ++i)
+        want[i] = ' ';
+    want[8] = '\0';
+    h.pending[0] = '\0';
     h.topic_available = false;
     for (int t = 0; t < h.topic_count; ++t) {
         if (std::memcmp(h.topics[t].key, want, 8) == 0) {
@@ -51,20 +41,22 @@ void help_select_topic(const char* key)
             break;
         }
     }
+    h.x = x;
+    h.y = y;
 }
 
 void help_set_topic(int x, int y, const char* help_key)
 {
     HelpState& h = help_state();
-    h.topic_pending = false;
     if (!help_key || !*help_key) {
         h.topic_available = false;
+        h.pending[0] = '\0';
         return;
     }
     if (!help_wait_for_loader()) {
-        topic_key(help_key, h.pending_key);
-        h.topic_pending = true;
         h.topic_available = false;
+        std::strncpy(h.pending, help_key, 8);
+        h.pending[8] = '\0';
         h.x = x;
         h.y = y;
         bool known;
@@ -76,7 +68,5 @@ void help_set_topic(int x, int y, const char* help_key)
             bell_ring();
         return;
     }
-    help_select_topic(help_key);
-    h.x = x;
-    h.y = y;
+    help_select_topic(x, y, help_key);
 }

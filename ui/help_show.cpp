@@ -23,8 +23,8 @@ void help_show()
         status_wait_any();
         return;
     }
-    if (h.topic_pending)
-        help_select_topic(h.pending_key);
+    if (!h.topic_available && h.pending[0])
+        help_select_topic(h.x, h.y, h.pending);
     if (!h.topic_available) {
         status_box_titled(" Sorry ", " No help available here ");
         status_wait_any();

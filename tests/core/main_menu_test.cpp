@@ -13,6 +13,7 @@
 #include "reader/selection.h"
 #include "support/board.h"
 #include "support/headless_screen.h"
+#include "support/wait_until.h"
 #include "ui/key_codes.h"
 #include "ui/ui_state.h"
 #include "ui/window.h"
@@ -553,8 +554,7 @@ TEST_F(MainMenuTest, KclanDetached)
     chmod(bin.file("KCLAN.EXE").c_str(), 0755);
     run_x();
     EXPECT_EQ(box, " Kclan successfully detached ");
-    for (int i = 0; i < 500 && bin.read("started").empty(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    wait_until([&] { return !bin.read("started").empty(); });
     EXPECT_EQ(bin.read("started"), "started\n") << "it ran without the program waiting for it";
     setenv("PATH", old_path.c_str(), 1);
     unsetenv("KPATH");
@@ -664,11 +664,9 @@ TEST_F(MainMenuTest, ExitDialogWaitsForTheWorkers)
     auto box_shows = [&](const std::string& text) { return screen.text(ui_state.rows - 3).find(text) != std::string::npos; };
     bool saw_two = false, saw_one = false;
     std::thread workers([&] {
-        for (int i = 0; i < 5000 && !(saw_two = box_shows(" For 2 background threads to finish ")); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        saw_two = wait_until([&] { return box_shows(" For 2 background threads to finish "); });
         --bg_thread_count;
-        for (int i = 0; i < 5000 && !(saw_one = box_shows(" For 1 background thread to finish ")); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        saw_one = wait_until([&] { return box_shows(" For 1 background thread to finish "); });
         --bg_thread_count;
     });
     EXPECT_TRUE(exit_dialog());

@@ -10,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -69,35 +67,19 @@ TEST_P(InternalEditorCompose, NewMessageWrittenInTheInternalEditorIsStored)
     EXPECT_TRUE(text.ends_with("--- KPen-Linux 1.20\r * Origin: The E2E Board (2:250/1)\r")) << text;
 }
 
-// Waits until the reader's command loop runs, so that a key is not dropped with those typed
-// while the page was drawn: the scroll indicator on row 3 is written last.
-bool wait_reader_ready(TmuxSession& t)
-{
-    for (int i = 0; i < 1000; ++i) {
-        const std::vector<std::string> lines = t.capture();
-        if (lines.size() > 2 && (lines[2].find(" END ") != std::string::npos || lines[2].find("MORE ") != std::string::npos ||
-                                 lines[2].find(" TOP ") != std::string::npos))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
 TEST_P(InternalEditorCompose, TheRowsAboveTheEditorShowTheHeaderBeingWritten)
 {
     ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     TempDir dir;
-    dir.write("PENMARK.CFG", "ALIAS Test Sysop\r\nUSERNUMBER 1\r\nADDRESS 2:250/1.0@fidonet\r\nSTART 1\r\n"
-                             "NONODELIST\r\nORIGIN The E2E Board\r\n");
-    dir.write("MSGAREAS.BB2", "TESTECHO,0,7,0,0,0,1,0,0,0,999,999,0,0,2072,2:250/1.0,1,Test echo,,,Test Sysop\r\n");
+    penmark_board_write(dir, {.areas = {{"TESTECHO", 2072, "Test echo"}},
+                              .settings = "ORIGIN The E2E Board\r\n",
+                              .run_setup = "unset EDITOR\n"});
     board_write_area(dir, 1, board_messages(1));  // "Subject 1" from Joe Sender
-    write_penmark_run(dir, "unset EDITOR\n");
     const Size size = GetParam();
     TmuxSession t("sh " + dir.file("run.sh"), size.cols, size.rows);
     ASSERT_TRUE(t.wait_for(" Main Menu "));
     t.send_keys("r");
     ASSERT_TRUE(t.wait_for("Joe Sender")) << t.capture_text();
-    ASSERT_TRUE(wait_reader_ready(t)) << t.capture_text();
     t.send_keys("w");
     ASSERT_TRUE(t.wait_for(" Message Header Editor ")) << t.capture_text();
     t.send_keys("Down C-y");
@@ -118,7 +100,6 @@ TEST_P(InternalEditorCompose, TheRowsAboveTheEditorShowTheHeaderBeingWritten)
     // Given up: the reader shows the message it had.
     t.send_keys("C-a");
     ASSERT_TRUE(t.wait_for("Joe Sender")) << t.capture_text();
-    ASSERT_TRUE(wait_reader_ready(t)) << t.capture_text();
     t.send_keys("q");
     ASSERT_TRUE(t.wait_for(" Main Menu "));
     t.send_keys("Escape");

@@ -3,6 +3,7 @@
 // directories: the board made by hand, the configuration with its cron block, the mkdir
 // line and the crontab line run as cron runs it (no terminal, cron's PATH).
 #include "support/packet_builder.h"
+#include "support/penmark_board.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/penmark_board.h"
@@ -103,7 +104,7 @@ TEST(ManualExamples, TheConsoleBlockAndTheCronLineOfOneFile)
                                      std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
 
     // The command of the crontab line, after its five time fields, as cron runs it.
-    const std::string cron = example("* * * *", board);
+    const std::string cron = example("PENMARK.CFG TOSS", board);
     size_t at = 0;
     for (int field = 0; field < 5; ++field)
         at = cron.find(' ', at) + 1;

@@ -134,7 +134,7 @@ TEST_F(TerminalSize, ResizeUnderADialogRedrawsThePageBeneathAtOnce)
     // Still under the list (rows 0-22 at the left): the status line moves to the new last
     // row at once and the rows below the old screen are the page's, not blank.
     t.resize(132, 50);
-    ASSERT_TRUE(wait_row(t, 49, status)) << t.capture_text();
+    ASSERT_TRUE(t.wait_row(49, status)) << t.capture_text();
     const std::vector<std::string> under = t.capture();
     ASSERT_EQ(under.size(), 50u);
     EXPECT_NE(under[0].find(" Listing areas for selection "), std::string::npos) << "the list is still up";
@@ -151,12 +151,7 @@ TEST_F(TerminalSize, ResizeUnderADialogRedrawsThePageBeneathAtOnce)
     t.send_keys("q");
     ASSERT_TRUE(t.wait_for("[O]ther junk"));
     t.send_keys("q");
-    bool ended = false;
-    for (int i = 0; i < 1000 && !ended; ++i) {
-        ended = t.ended();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_TRUE(ended) << t.capture_text();
+    EXPECT_TRUE(t.wait_ended()) << t.capture_text();
 }
 
 }  // namespace

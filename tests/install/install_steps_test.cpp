@@ -61,7 +61,7 @@ protected:
         h.loading = false;
         h.topic_count = 0;
         h.topic_available = false;
-        h.topic_pending = false;
+        h.pending[0] = '\0';
         h.waits = 0;
     }
     // Each box with the title shown, closed with a key.

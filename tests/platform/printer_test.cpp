@@ -88,7 +88,10 @@ TEST(Printer, AFileThatIsNotThereIsMadeAndEveryFailureNamesWhatWasTried)
         EXPECT_TRUE(job.close());
         EXPECT_EQ("page", slurp(dir.path() + "/out.prn"));
     }
-    ASSERT_EQ(0, std::system(("printf '#!/bin/sh\\ncat >/dev/null\\nexit 3\\n' > " + dir.path() + "/fails && chmod +x " +
+    // A spooler that takes the whole job and then fails. It names cat in full: PATH holds
+    // only this directory while it runs, and one that ended at once could close the pipe
+    // before the job is written.
+    ASSERT_EQ(0, std::system(("printf '#!/bin/sh\\n/bin/cat >/dev/null\\nexit 3\\n' > " + dir.path() + "/fails && chmod +x " +
                               dir.path() + "/fails").c_str()));
     const std::string saved_path = std::getenv("PATH") ? std::getenv("PATH") : "";
     struct Case {

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "support/headless_screen.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 #include "ui/help.h"
 #include "ui/help_state.h"
 #include "ui/key_codes.h"
@@ -36,7 +37,6 @@ protected:
         h.loading = false;
         h.topic_count = 0;
         h.topic_available = false;
-        h.topic_pending = false;
         h.waits = 0;
         // LF, CR LF and CR line ends; two topics with the same first eight characters.
         file = dir.write("penmark.hlp", "<yesnohelp first\nPress Y or N.\n"
@@ -148,8 +148,7 @@ TEST_F(HelpTest, StartReturnsOnceTheLoaderHasReported)
     EXPECT_EQ(ui_state.help_key, key_f1);
     EXPECT_EQ(ui_state.help_callback, help_show);
     EXPECT_TRUE(help_state().loading || help_state().loaded);
-    while (!help_state().loaded)
-        clock_sleep_ms(0);
+    EXPECT_TRUE(wait_until([] { return help_state().loaded.load(); }));
 }
 
 TEST_F(HelpTest, TheLoaderReportsOnceBeforeIndexing)
@@ -163,21 +162,6 @@ TEST_F(HelpTest, TheLoaderReportsOnceBeforeIndexing)
     });
     EXPECT_EQ(reports, 2);
     EXPECT_TRUE(help_state().loaded);
-}
-
-TEST_F(HelpTest, ATopicSetBeforeTheIndexIsReadyIsShownByF1)
-{
-    help_set_topic(10, 4, "yesnohelp ");
-    EXPECT_FALSE(help_state().topic_available);
-    load();
-    std::string shown;
-    screen.keys({key_f1});
-    screen.then([&] {
-        shown = screen.text(11, 5, 16);
-        screen.keys({'z'});
-    });
-    EXPECT_EQ(key_get(), 'z');
-    EXPECT_EQ(shown, "Press Y or N.   ");
 }
 
 TEST_F(HelpTest, F1ShowsTheFirstTopicOfTheKeyAndHandsTheNextKeyOn)

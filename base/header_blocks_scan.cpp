@@ -1,4 +1,4 @@
-#include "maint/header_blocks.h"
+#include "base/header_blocks.h"
 
 #include "base/base_open.h"
 #include "base/kdata_file_name.h"

@@ -1,4 +1,4 @@
-#include "penmark/startup.h"
+#include "core/config_load.h"
 
 #include "core/find_on_path.h"
 #include "platform/env_get.h"
