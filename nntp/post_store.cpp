@@ -179,11 +179,11 @@ PostOutcome post_store(const NntpGroup& group, const PostRequest& request)
     reply_charset.clear();
     assoc_file.clear();
     last_subtopic.clear();
-    std::string body = message_kludges(false, false);
+    std::string body = message_kludges(false, false).lines(current_header);
     body += chrs_kludge_line(set);
     const std::string msgid = kludge_value(body, "MSGID:", 200);
 
-    clean_message_text(text);
+    clean_message_text(text, &set);
     if (area_is_echo())
         neutralise_tear_origin(text);
     if (body.size() + text.size() > text_limit)

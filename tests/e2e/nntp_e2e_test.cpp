@@ -4,6 +4,7 @@
 // post while penmark tosses mail into the same area, and pmcheck finds the base clean.
 #include "support/nntp_client.h"
 #include "support/packet_builder.h"
+#include "support/penmark_board.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
