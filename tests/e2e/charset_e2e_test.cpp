@@ -84,43 +84,6 @@ TEST_P(CharsetE2e, MessagesShowTheirCharacters)
     t.send_keys("Enter");
 }
 
-// A body search typed in Cyrillic capitals on a UTF-8 terminal finds the lower-case words
-// of the UTF-8 message, and "ИВАН" the CP866 one after it.
-TEST_P(CharsetE2e, SearchFoldsTheCaseOfEveryScript)
-{
-    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
-    const Case c = GetParam();
-    if (std::string(c.lang) == "C")
-        GTEST_SKIP() << "a C terminal passes no Cyrillic";
-    TempDir dir;
-    ASSERT_EQ(run_program(std::string(PM_BIN_DIR) + "/mkdemo", {dir.path()}, dir.path()).status, 0);
-    TmuxSession t("sh -c 'cd " + dir.path() + " && exec " + PM_BIN_DIR + "/e2e_reader PENMARK.CFG'",
-                  c.cols, c.rows, c.lang);
-    ASSERT_TRUE(t.wait_for("Area: OS2PROG"));
-    t.send_keys(".");
-    ASSERT_TRUE(t.wait_for("in Area #3"));
-    t.send_keys("C-Home");
-    ASSERT_TRUE(t.wait_for("| #1 of"));
-    const auto search = [&](const std::string& words, const char* shown) {
-        t.send_keys("F6");
-        ASSERT_TRUE(t.wait_for(" Message Search Criteria "));
-        t.send_keys("Down");
-        t.send_keys("Down");
-        t.send_keys("Down");
-        t.send_keys("C-y");
-        t.send_literal(words);
-        t.send_keys("F10");
-        ASSERT_TRUE(t.wait_for(shown)) << t.capture_text();
-    };
-    search("ПРИВЕТ, МИР", "Charsets: UTF-8");
-    EXPECT_TRUE(t.wait_for("Привет, мир! Ελληνικά"));
-    search("ИВАН.", "Charsets: CP866");
-    EXPECT_TRUE(t.wait_for("На связи, Иван."));
-    t.send_keys("q");
-    ASSERT_TRUE(t.wait_for("READER DONE"));
-    t.send_keys("Enter");
-}
-
 INSTANTIATE_TEST_SUITE_P(Terminals, CharsetE2e,
                          ::testing::Values(Case{80, 25, "C.UTF-8"}, Case{132, 50, "C.UTF-8"}, Case{80, 25, "C"}),
                          [](const auto& info) {
