@@ -67,7 +67,10 @@ ScanResult header_scan_blocks(uint16_t area, uint16_t start, ScanDirection direc
     }
 
     TextProbe probe(area, window_title);
-    std::vector<unsigned char> block(static_cast<size_t>(scan_block_records) * msg_header_size);
+    // No larger than the records the scan can reach: small areas are the common case of
+    // the walks over every area.
+    const uint32_t reach = forward ? count - next + 1 : next;
+    std::vector<unsigned char> block(static_cast<size_t>(std::min(scan_block_records, reach)) * msg_header_size);
     int64_t position = 0;  // of the file; a forward scan reads on without seeking
     uint64_t last_poll = 0;
     for (bool first_block = true;; first_block = false) {

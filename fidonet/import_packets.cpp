@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/directory_match.h"
 #include "platform/file_info.h"
+#include "platform/path_resolve.h"
 #include "platform/process_run.h"
 
 namespace {
@@ -23,6 +24,9 @@ bool import_packets(ImportRun& run)
         run.problems.push_back("the inbound directory " + inbound + " does not exist");
         return true;
     }
+    // The run creates the base files of new areas one after another: the base directory
+    // is listed once for all their names.
+    PathScan scan;
     for (const std::string& name : directory_match(inbound, "*.PKT")) {
         const std::string path = inbound + name;
         // Only our own processes honour the share modes: a packet another program changed

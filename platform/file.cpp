@@ -77,19 +77,26 @@ File& File::operator=(File&& other) noexcept
 int File::open(const std::string& name, FileAccess access, FileShare share, unsigned flags)
 {
     close();
-    const std::string path = path_resolve(name);
-    int oflags = O_CLOEXEC;
-    if (flags & file_create)
-        oflags |= O_CREAT;
-    int fd = -1;
-    if (access == FileAccess::read) {
-        fd = ::open(path.c_str(), oflags | O_RDONLY, 0666);
-    } else {
+    const auto open_as = [access](const std::string& path, int oflags) {
+        if (access == FileAccess::read)
+            return ::open(path.c_str(), oflags | O_RDONLY, 0666);
         // Write handles are opened for reading too where the permissions allow it, so
         // that they can hold their share markers.
-        fd = ::open(path.c_str(), oflags | O_RDWR, 0666);
+        int fd = ::open(path.c_str(), oflags | O_RDWR, 0666);
         if (fd < 0 && errno == EACCES && access == FileAccess::write)
             fd = ::open(path.c_str(), oflags | O_WRONLY, 0666);
+        return fd;
+    };
+    // The name as given is tried first; only a missing one is looked up in other cases,
+    // and created (when asked) under the name found.
+    const std::string path = path_native(name);
+    int fd = open_as(path, O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        const std::string found = path_resolve_missing(path);
+        if (found != path || (flags & file_create))
+            fd = open_as(found, O_CLOEXEC | ((flags & file_create) ? O_CREAT : 0));
+        else
+            errno = ENOENT;
     }
     if (fd < 0)
         return errno == EACCES ? EPERM : errno;

@@ -4,6 +4,10 @@
 #include "support/temp_dir.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <thread>
@@ -140,6 +144,53 @@ TEST(PathResolve, CaseInsensitiveMatchAndBackslashes)
     dir.write("msgareas.bb2", "b");
     EXPECT_EQ(path_resolve(dir.file("msgareas.bb2")), dir.file("msgareas.bb2")) << "exact wins";
     EXPECT_EQ(path_resolve(dir.file("NEW.FILE")), dir.file("NEW.FILE"));
+}
+
+// Sets the directory's modification time an hour back, as for a board that has not changed.
+void settle(const std::string& dir)
+{
+    timespec times[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.c_str(), times, 0), 0);
+}
+
+TEST(PathResolve, MissingNamesOfAnUnchangedDirectoryCostOneListing)
+{
+    TempDir dir;
+    for (int i = 0; i < 50; ++i)
+        dir.write("KDATA." + std::to_string(100 + i), "");
+    settle(dir.path());
+    const uint64_t before = path_resolve_listings();
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(path_resolve(dir.file("TWIT." + std::to_string(i))), dir.file("TWIT." + std::to_string(i)));
+    EXPECT_EQ(path_resolve(dir.file("kdata.120")), dir.file("KDATA.120"));
+    EXPECT_EQ(path_resolve_listings() - before, 1u);
+
+    // A change moves the directory's time on: the next lookup reads it again and sees it.
+    dir.write("Twit.7", "");
+    EXPECT_EQ(path_resolve(dir.file("TWIT.7")), dir.file("Twit.7"));
+    std::remove(dir.file("Twit.7").c_str());
+    EXPECT_EQ(path_resolve(dir.file("TWIT.7")), dir.file("TWIT.7"));
+}
+
+TEST(PathResolve, AScanListsADirectoryOnceWhileItCreatesFiles)
+{
+    TempDir dir;
+    dir.write("Area.Old", "");
+    const uint64_t before = path_resolve_listings();
+    {
+        PathScan scan;
+        for (int i = 0; i < 100; ++i) {
+            const std::string name = path_resolve(dir.file("KTEXT." + std::to_string(i)));
+            EXPECT_EQ(name, dir.file("KTEXT." + std::to_string(i)));
+            File f;
+            ASSERT_EQ(f.open(name, FileAccess::read_write, FileShare::deny_none, file_create), 0);
+        }
+        EXPECT_EQ(path_resolve(dir.file("AREA.OLD")), dir.file("Area.Old"));
+        PathScan inner;
+        std::remove(dir.file("Area.Old").c_str());
+        EXPECT_EQ(path_resolve(dir.file("AREA.OLD")), dir.file("AREA.OLD")) << "a name gone since is not given";
+    }
+    EXPECT_EQ(path_resolve_listings() - before, 1u);
 }
 
 }  // namespace
