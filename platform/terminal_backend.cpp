@@ -60,15 +60,18 @@ void on_fatal(int sig)
 }
 
 // At exit the console lines still on the screen are written to the terminal given back,
-// so that the message of a program that ends during start-up stays readable.
+// so that the message of a program that ends during start-up stays readable. They end
+// with a line end, so that what the shell writes next starts a line of its own.
 void restore_at_exit()
 {
     const bool was_armed = terminal_restore_state().armed;
     terminal_restore_now();
     if (!was_armed)
         return;
-    const std::string lines = console_transcript_take();
+    std::string lines = console_transcript_take();
     if (!lines.empty()) {
+        if (lines.back() != '\n')
+            lines += "\r\n";
         ssize_t ignored = write(1, lines.data(), lines.size());
         (void)ignored;
     }
@@ -421,7 +424,9 @@ void TerminalBackend::draw_cell(int col, int row, Cell cell)
 void TerminalBackend::present(ScreenState& state)
 {
     dirty_ = false;
-    if (suspended_ || !screen_)
+    // Once the terminal has been given back at exit, a thread still writing to the screen
+    // must not draw over the shell's lines.
+    if (suspended_ || !screen_ || !terminal_restore_state().armed)
         return;
     set_term(screen_);
     const int cols = state.cols, rows = state.rows;

@@ -60,7 +60,7 @@ TEST(StartupInATerminal, EmptyDirectoryLeavesTheFileAndTheSearchPlacesOnTheTermi
     EXPECT_TRUE(line_starting("Help file not found.")) << tmux.capture_text();
     EXPECT_TRUE(line_starting("Can't open ctl file PENMARK.CFG: not in the current directory (")) << tmux.capture_text();
     EXPECT_NE(tmux.capture_text().find("on PATH or on KPATH"), std::string::npos) << tmux.capture_text();
-    EXPECT_TRUE(line_starting("status=3"));
+    EXPECT_TRUE(line_starting("status=3")) << tmux.capture_text();
 }
 
 }  // namespace
