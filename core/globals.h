@@ -17,6 +17,10 @@ extern std::atomic<uint16_t> bg_thread_count;
 extern RamSemaphore& exit_sem;
 // Set by the import thread while it runs.
 extern std::atomic<uint16_t> importer_busy;
+// Clears importer_busy and wakes every thread waiting for the import's end.
+void importer_release();
+// Returns once importer_busy is clear: blocked, without polling.
+void importer_wait();
 // When non-zero the last-read pointers are not written at exit; starts at 1.
 extern std::atomic<uint8_t> no_lmr_save;
 // Full name of the help file found at start, or empty.

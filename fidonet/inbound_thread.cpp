@@ -25,6 +25,13 @@ void wait_for_key_up_to_5_seconds()
     }
 }
 
+// Beside a user's session the import takes only the time the user leaves; in the
+// unattended modes nobody is at the screen and the run is all there is to wait for.
+ThreadPriority import_priority()
+{
+    return config.do_mail == 2 || config.do_mail == 6 ? ThreadPriority::normal : ThreadPriority::idle;
+}
+
 }  // namespace
 
 void inbound_thread(bool claimed)
@@ -47,14 +54,14 @@ void inbound_thread(bool claimed, const NodeAddress& own)
             status_close();
         }
         mail_problem("no INBOUND directory is configured");
-        importer_busy = 0;
+        importer_release();
         return;
     }
     {
         CriticalGuard critical;
         ++bg_thread_count;
     }
-    thread_set_priority(ThreadPriority::idle);
+    thread_set_priority(import_priority());
     if (config.net_board == 0)
         config.net_board = 1;
 
@@ -69,7 +76,7 @@ void inbound_thread(bool claimed, const NodeAddress& own)
         CriticalGuard critical;
         --bg_thread_count;
     }
-    importer_busy = 0;
+    importer_release();
 }
 
 bool inbound_thread_start()
@@ -78,9 +85,9 @@ bool inbound_thread_start()
     if (!importer_busy.compare_exchange_strong(idle, 1))
         return false;
     try {
-        thread_start([own = current_address] { inbound_thread(true, own); }, ThreadPriority::idle).detach();
+        thread_start([own = current_address] { inbound_thread(true, own); }, import_priority()).detach();
     } catch (...) {
-        importer_busy = 0;
+        importer_release();
         return false;
     }
     return true;

@@ -3,7 +3,6 @@
 #include "core/config.h"
 #include "core/globals.h"
 #include "core/app/startup_hooks.h"
-#include "platform/clock.h"
 
 namespace {
 
@@ -18,14 +17,6 @@ void run_export()
         startup_hooks.export_run();
 }
 
-// The unattended modes end only when the import has finished: stopping the process while
-// it appends to the base would leave the base half written.
-void wait_for_import()
-{
-    while (importer_busy)
-        clock_sleep_ms(1000);
-}
-
 int mail_status()
 {
     return startup_hooks.mail_status ? startup_hooks.mail_status() : 0;
@@ -33,6 +24,9 @@ int mail_status()
 
 }  // namespace
 
+// The unattended modes end only when the import has finished: stopping the process while
+// it appends to the base would leave the base half written. The import claims
+// importer_busy before its thread starts, so the wait cannot come too early.
 int domail_run()
 {
     switch (config.do_mail) {
@@ -40,10 +34,8 @@ int domail_run()
         start_import();
         return -1;
     case 2:
-        if (start_import()) {
-            clock_sleep_ms(5000);
-            wait_for_import();
-        }
+        if (start_import())
+            importer_wait();
         return mail_status();
     case 3:
         run_export();
@@ -59,7 +51,7 @@ int domail_run()
         const bool started = start_import();
         run_export();
         if (started)
-            wait_for_import();
+            importer_wait();
         return mail_status();
     }
     default:

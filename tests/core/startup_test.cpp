@@ -137,7 +137,7 @@ TEST_F(StartupTest, DomailModesRunWhatExists)
         // The import ends a moment later; the unattended modes must wait for it.
         std::thread import_end([] {
             usleep(20000);
-            importer_busy = 0;
+            importer_release();
         });
         const int status = domail_run();
         if (c.mode == 2 || c.mode == 6) {
