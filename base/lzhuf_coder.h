@@ -50,6 +50,9 @@ void lzhuf_update(LzhufCoder& coder, int c);
 void lzhuf_init_tree(LzhufCoder& coder);
 // Inserts the string at ring position r and finds its longest match.
 void lzhuf_insert_node(LzhufCoder& coder, int r);
+// Inserts the string at ring position r into the search trees only: for the positions
+// whose match is never asked for (inside a match being sent), the tree ends up the same.
+void lzhuf_insert_string(LzhufCoder& coder, int r);
 // Removes ring position p from the search trees.
 void lzhuf_delete_node(LzhufCoder& coder, int p);
 

@@ -109,7 +109,7 @@ long lzhuf_encode(LzhufCoder& coder, std::string_view text, uint8_t* out, size_t
     unsigned read = static_cast<unsigned>(len);
     unsigned print_count = 0;
     for (int i = 1; i <= f; ++i)
-        lzhuf_insert_node(coder, r - i);
+        lzhuf_insert_string(coder, r - i);
     lzhuf_insert_node(coder, r);
     do {
         if (coder.match_length > len)
@@ -132,7 +132,12 @@ long lzhuf_encode(LzhufCoder& coder, std::string_view text, uint8_t* out, size_t
                 coder.text_buf[s + n] = static_cast<uint8_t>(c);
             s = (s + 1) & (n - 1);
             r = (r + 1) & (n - 1);
-            lzhuf_insert_node(coder, r);
+            // Only the last string of the match is matched in turn; at the end of the
+            // input the window moves on below, matching each string it inserts.
+            if (i == last_match_length - 1 || in == text.size())
+                lzhuf_insert_node(coder, r);
+            else
+                lzhuf_insert_string(coder, r);
         }
         read += static_cast<unsigned>(i);
         if (read > print_count) {

@@ -1,6 +1,44 @@
 #include "base/lzhuf_coder.h"
 
-void lzhuf_insert_node(LzhufCoder& coder, int r)
+#include <bit>
+#include <cstring>
+
+namespace {
+
+// How far the strings at a and b agree from their second byte on: the index of the first
+// byte that differs (cmp gets a's byte minus b's there), or the look-ahead size when they
+// agree throughout (cmp 0). Strings that part at once, the common case, cost one byte;
+// the rest is compared eight bytes at a time, neither string read past its look-ahead.
+int agreement(const uint8_t* a, const uint8_t* b, int& cmp)
+{
+    cmp = a[1] - b[1];
+    if (cmp != 0)
+        return 1;
+    int i = 2;
+    for (; i + 8 <= lzhuf_lookahead; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x != y) {
+            const uint64_t diff = x ^ y;
+            i += (std::endian::native == std::endian::little ? std::countr_zero(diff) : std::countl_zero(diff)) / 8;
+            cmp = a[i] - b[i];
+            return i;
+        }
+    }
+    for (; i < lzhuf_lookahead; ++i) {
+        cmp = a[i] - b[i];
+        if (cmp != 0)
+            return i;
+    }
+    cmp = 0;
+    return i;
+}
+
+// The descent is the same with and without find_match: only the bookkeeping of the best
+// match is left out without it.
+template <bool find_match>
+void insert(LzhufCoder& coder, int r)
 {
     auto& lson = coder.lson;
     auto& rson = coder.rson;
@@ -9,29 +47,21 @@ void lzhuf_insert_node(LzhufCoder& coder, int r)
     int p = lzhuf_ring + 1 + key[0];
     int cmp = 1;
     rson[r] = lson[r] = lzhuf_nil;
-    coder.match_length = 0;
-    int i;
+    if (find_match)
+        coder.match_length = 0;
     for (;;) {
-        if (cmp >= 0) {
-            if (rson[p] == lzhuf_nil) {
-                rson[p] = static_cast<uint16_t>(r);
-                dad[r] = static_cast<uint16_t>(p);
-                return;
-            }
-            p = rson[p];
-        } else {
-            if (lson[p] == lzhuf_nil) {
-                lson[p] = static_cast<uint16_t>(r);
-                dad[r] = static_cast<uint16_t>(p);
-                return;
-            }
-            p = lson[p];
+        uint16_t& link = cmp >= 0 ? rson[p] : lson[p];
+        if (link == lzhuf_nil) {
+            link = static_cast<uint16_t>(r);
+            dad[r] = static_cast<uint16_t>(p);
+            return;
         }
-        const uint8_t* other = &coder.text_buf[p];
-        for (i = 1; i < lzhuf_lookahead; ++i) {
-            cmp = key[i] - other[i];
-            if (cmp != 0)
+        p = link;
+        const int i = agreement(key, &coder.text_buf[p], cmp);
+        if (!find_match) {
+            if (i >= lzhuf_lookahead)
                 break;
+            continue;
         }
         if (i > lzhuf_threshold) {
             // Of equally long matches the nearest one wins.
@@ -57,4 +87,16 @@ void lzhuf_insert_node(LzhufCoder& coder, int r)
     else
         lson[dad[p]] = static_cast<uint16_t>(r);
     dad[p] = lzhuf_nil;
+}
+
+}  // namespace
+
+void lzhuf_insert_node(LzhufCoder& coder, int r)
+{
+    insert<true>(coder, r);
+}
+
+void lzhuf_insert_string(LzhufCoder& coder, int r)
+{
+    insert<false>(coder, r);
 }

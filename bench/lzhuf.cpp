@@ -1,12 +1,16 @@
 // LZHUF: our unpacking against liblhasa's -lh1- decoder on the same bit streams, and the
-// throughput of packing. Prints the unpack ratios (ours / lhasa) after the table.
+// throughput of packing. Prints the unpack ratios (ours / lhasa) after the table, then the
+// pack ratios against the reference encoder (the coder as it was before its match search
+// was sped up, bench/lzhuf_reference.h): paired runs on each vector, the fastest of each.
 // `bench_lzhuf --pack-once` packs the 60 KB vector once and exits, for an instruction
 // count under callgrind (bench/lzhuf.sh).
 #include "base/lzhuf_coder.h"
 #include "base/pack_text.h"
 #include "base/unpack_text.h"
+#include "bench/lzhuf_reference.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -110,6 +114,70 @@ void pack_ours(benchmark::State& state, const char* name)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * v.plain.size()));
 }
 
+// Times of our encoder and the reference on the same text, the runs alternating so that a
+// load on the machine falls on both alike; the fastest run of each is kept. Both outputs
+// must be the vector's bit stream.
+struct PackPair {
+    double ours = 1e9, reference = 1e9;
+    bool same = true;
+};
+
+PackPair pack_pair(std::string_view plain, int rounds)
+{
+    static LzhufCoder ours;
+    static ReferenceCoder reference;
+    std::vector<uint8_t> out(plain.size() + 263), expected(plain.size() + 263);
+    PackPair pair;
+    using clock = std::chrono::steady_clock;
+    for (int round = 0; round < rounds; ++round) {
+        auto start = clock::now();
+        const long ref_n = reference_encode(reference, plain, expected.data(), expected.size(), {});
+        pair.reference = std::min(pair.reference, std::chrono::duration<double>(clock::now() - start).count());
+        start = clock::now();
+        const long our_n = lzhuf_encode(ours, plain, out.data(), out.size(), {});
+        pair.ours = std::min(pair.ours, std::chrono::duration<double>(clock::now() - start).count());
+        pair.same = pair.same && our_n == ref_n && std::memcmp(out.data(), expected.data(), static_cast<size_t>(our_n)) == 0;
+    }
+    return pair;
+}
+
+// The five vectors, and pieces of the long text of the sizes most packed messages have.
+void print_pack_ratios()
+{
+    struct Case {
+        std::string name;
+        std::string_view plain;
+    };
+    std::vector<Case> cases;
+    for (const char* name : {"exact1024", "kludges5000", "long60000", "noise30000", "pnoise65500"})
+        cases.push_back({name, vector_of(name).plain});
+    const std::string_view text = vector_of("long60000").plain;
+    for (size_t size : {1500, 3000, 8000})
+        cases.push_back({"text" + std::to_string(size), text.substr(7000, size)});
+    double ours = 0, reference = 0;
+    for (const Case& c : cases) {
+        const PackPair pair = pack_pair(c.plain, 101);
+        if (!pair.same) {
+            std::printf("pack %s: the output differs from the reference\n", c.name.c_str());
+            continue;
+        }
+        if (c.name.find("text") != 0 && c.plain == vector_of(c.name).plain) {
+            // The reference itself must still give the vector's bit stream.
+            std::vector<uint8_t> out(c.plain.size() + 263);
+            static ReferenceCoder reference_coder;
+            const long n = reference_encode(reference_coder, c.plain, out.data(), out.size(), {});
+            const std::string& stream = vector_of(c.name).stream;
+            if (n != static_cast<long>(stream.size()) || std::memcmp(out.data(), stream.data(), stream.size()) != 0)
+                std::printf("pack %s: the reference does not give the vector\n", c.name.c_str());
+        }
+        std::printf("ratio pack %s: ours / reference = %.3f\n", c.name.c_str(), pair.ours / pair.reference);
+        ours += pair.ours;
+        reference += pair.reference;
+    }
+    if (reference > 0)
+        std::printf("ratio pack of all of them: ours / reference = %.3f (goal at most 0.77)\n", ours / reference);
+}
+
 BENCHMARK_CAPTURE(unpack_ours, long60000, "long60000");
 BENCHMARK_CAPTURE(unpack_lhasa, long60000, "long60000");
 BENCHMARK_CAPTURE(unpack_ours, noise30000, "noise30000");
@@ -149,6 +217,7 @@ int main(int argc, char** argv)
     double pack = reporter.seconds["pack_ours/long60000"];
     if (pack > 0)
         std::printf("pack long60000: %.1f MB/s\n", 60000.0 / pack / 1e6);
+    print_pack_ratios();
     benchmark::Shutdown();
     return 0;
 }
