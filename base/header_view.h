@@ -5,6 +5,7 @@
 // little more than reading the file; the whole header is decoded once, on demand.
 #include "base/msg_header.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -27,12 +28,25 @@ public:
     explicit HeaderText(const unsigned char* bytes) : p_(bytes) {}
     static constexpr size_t size() { return N; }
     char operator[](size_t i) const { return i + 1 < N ? static_cast<char>(p_[i]) : '\0'; }
-    // The text up to its first NUL.
+    // The text up to its first NUL. The NUL is looked for eight bytes at a time (a scan
+    // asks for it in every record); a word holds a NUL where (w - 0x01..) & ~w & 0x80..
+    // flags a byte, the first flagged byte in memory order being the first NUL.
     std::string_view str() const
     {
         const char* s = reinterpret_cast<const char*>(p_);
-        const void* nul = std::memchr(s, '\0', N - 1);
-        return {s, nul ? static_cast<size_t>(static_cast<const char*>(nul) - s) : N - 1};
+        size_t i = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; i + 8 <= N - 1; i += 8) {
+                uint64_t w;
+                std::memcpy(&w, p_ + i, sizeof w);
+                if (const uint64_t nul = (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull)
+                    return {s, i + static_cast<size_t>(std::countr_zero(nul)) / 8};
+            }
+        }
+        for (; i < N - 1; ++i)
+            if (p_[i] == 0)
+                return {s, i};
+        return {s, N - 1};
     }
 
 private:

@@ -29,10 +29,8 @@ int KillMarker::mark(uint16_t msg, const KillCriteria& criteria)
     if (lock.acquire(file_, at, msg_header_size, lock_retry_rule) != 0)
         return 5;
     unsigned char bytes[msg_header_size];
-    if (file_.seek(at, SEEK_SET) != at)
-        return 11;
     // A record that is not there (the file was cut meanwhile) is no record to mark.
-    const int64_t got = file_.read(bytes, sizeof bytes);
+    const int64_t got = file_.read_at(bytes, sizeof bytes, at);
     if (got < 0)
         return 11;
     if (got != sizeof bytes)
@@ -44,7 +42,7 @@ int KillMarker::mark(uint16_t msg, const KillCriteria& criteria)
         return 0;
     const uint16_t attr2 = header.attr2() | attr2_deleted;
     const unsigned char word[2] = {static_cast<unsigned char>(attr2 & 0xFF), static_cast<unsigned char>(attr2 >> 8)};
-    if (file_.seek(at + attr2_offset, SEEK_SET) != at + attr2_offset || file_.write(word, sizeof word) != sizeof word)
+    if (file_.write_at(word, sizeof word, at + attr2_offset) != sizeof word)
         return 11;
     return 0;
 }

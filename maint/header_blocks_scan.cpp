@@ -1,6 +1,7 @@
 #include "maint/header_blocks.h"
 
 #include "base/base_open.h"
+#include "base/header_scan.h"
 #include "base/kdata_file_name.h"
 
 #include <algorithm>
@@ -8,13 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-constexpr uint32_t block_records = 128;
-
-}  // namespace
-
-int header_blocks_scan(uint16_t area, uint32_t first, uint32_t last, const HeaderVisit& visit)
+int header_blocks_scan(uint16_t area, uint32_t first, uint32_t last, const HeaderBlockVisit& visit)
 {
     File f;
     const int err = base_open(f, kdata_file_name(area), FileAccess::read, 0, {10, 1000});
@@ -29,21 +24,33 @@ int header_blocks_scan(uint16_t area, uint32_t first, uint32_t last, const Heade
     if (first > last)
         return 0;
 
+    // Blocks as large as the reader's scan takes, no larger than the records asked for.
+    const uint32_t block_records = std::min(scan_block_records, last - first + 1);
     std::vector<unsigned char> block(static_cast<size_t>(block_records) * msg_header_size);
     const int64_t start = static_cast<int64_t>(first - 1) * msg_header_size;
     if (f.seek(start, SEEK_SET) != start)
         return 11;
-    HeaderView header;
     for (uint32_t msg = first; msg <= last;) {
         const uint32_t n = std::min(block_records, last - msg + 1);
         const size_t bytes = static_cast<size_t>(n) * msg_header_size;
         if (f.read(block.data(), bytes) != static_cast<int64_t>(bytes))
             return 11;
-        for (uint32_t i = 0; i < n; ++i, ++msg) {
-            header.point_at(block.data() + static_cast<size_t>(i) * msg_header_size);
-            if (!visit(static_cast<uint16_t>(msg), header))
-                return 0;
-        }
+        if (!visit(msg, block.data(), n))
+            return 0;
+        msg += n;
     }
     return 0;
+}
+
+int header_blocks_scan(uint16_t area, uint32_t first, uint32_t last, const HeaderVisit& visit)
+{
+    HeaderView header;
+    return header_blocks_scan(area, first, last, [&](uint32_t msg, const unsigned char* records, uint32_t n) {
+        for (uint32_t i = 0; i < n; ++i) {
+            header.point_at(records + static_cast<size_t>(i) * msg_header_size);
+            if (!visit(static_cast<uint16_t>(msg + i), header))
+                return false;
+        }
+        return true;
+    });
 }

@@ -40,9 +40,13 @@ Step run_request(const KillRequest& r, KillResult& result)
         areas.push_back(static_cast<uint16_t>(area));
     for (const uint16_t a : areas) {
         std::vector<uint16_t> matches;
-        header_blocks_scan(a, 1, UINT16_MAX, [&](uint16_t msg, const HeaderView& h) {
-            if (kill_matches(c, h))
-                matches.push_back(msg);
+        HeaderView h;
+        header_blocks_scan(a, 1, UINT16_MAX, [&](uint32_t first, const unsigned char* records, uint32_t n) {
+            for (uint32_t i = 0; i < n; ++i) {
+                h.point_at(records + static_cast<size_t>(i) * msg_header_size);
+                if (kill_matches(c, h))
+                    matches.push_back(static_cast<uint16_t>(first + i));
+            }
             return true;
         });
         KillMarker marker(a);

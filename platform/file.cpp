@@ -166,6 +166,24 @@ int64_t File::read_at(void* buffer, size_t count, int64_t offset)
     return static_cast<int64_t>(done);
 }
 
+int64_t File::write_at(const void* buffer, size_t count, int64_t offset)
+{
+    if (fd_ < 0 || offset < 0)
+        return -1;
+    size_t done = 0;
+    const char* p = static_cast<const char*>(buffer);
+    while (done < count) {
+        ssize_t n = ::pwrite(fd_, p + done, count - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return done ? static_cast<int64_t>(done) : -1;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return static_cast<int64_t>(done);
+}
+
 int64_t File::write(const void* buffer, size_t count)
 {
     if (fd_ < 0)

@@ -36,8 +36,9 @@ public:
     // Bytes read or written, or -1. Short reads happen only at the end of the file.
     int64_t read(void* buffer, size_t count);
     int64_t write(const void* buffer, size_t count);
-    // Reads at offset without moving the file position: bytes read, or -1.
+    // Reads or writes at offset without moving the file position: bytes done, or -1.
     int64_t read_at(void* buffer, size_t count, int64_t offset);
+    int64_t write_at(const void* buffer, size_t count, int64_t offset);
     // Returns the new position or -1.
     int64_t seek(int64_t offset, int whence);
     int64_t tell() const;
