@@ -16,7 +16,7 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 # Debian packages, by what needs them: building and running, the tests, the benchmarks.
 BUILD_PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev
 TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux crashmail sharutils lhasa liblhasa-dev zip unzip binkd clang
-BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev valgrind
+BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev valgrind crashmail liblhasa-dev
 
 RELEASE := build/release
 TESTDIR := build/test

@@ -123,9 +123,12 @@ size_t text_search(bool ignore_case, std::string_view text, std::string_view pat
     for (int k = 0; k < lanes; ++k)
         found[k] = text_search_none;
     const uint8_t* skip = table.skip.data();
+    bool all_busy = lanes == max_lanes;
     for (;;) {
-        if (lanes == max_lanes) {
-            // Every lane busy and no candidate: step them all without further tests.
+        if (all_busy) {
+            // Every lane busy: step them all; a lane at a candidate compares its window
+            // there and moves on, the others stepping meanwhile. A match, or a lane at
+            // its end, leaves the rest to the loop below.
             for (;;) {
                 bool hold = false;
 #pragma GCC unroll 8
@@ -134,18 +137,31 @@ size_t text_search(bool ignore_case, std::string_view text, std::string_view pat
                 if (hold)
                     break;
                 uint8_t steps[max_lanes];
-                bool candidate = false;
+                unsigned candidates = 0;
 #pragma GCC unroll 8
                 for (int k = 0; k < max_lanes; ++k) {
                     steps[k] = skip[t[pos[k]]];
-                    candidate |= steps[k] == 0;
+                    candidates |= static_cast<unsigned>(steps[k] == 0) << k;
                 }
-                if (candidate)
-                    break;
+                if (candidates) {
+                    bool matched = false;
+                    for (int k = 0; k < max_lanes; ++k) {
+                        if (!(candidates & (1u << k)))
+                            continue;
+                        if (window_equal(table, t + pos[k] - first, ignore_case)) {
+                            matched = true;
+                            break;
+                        }
+                        steps[k] = static_cast<uint8_t>(table.last_shift);
+                    }
+                    if (matched)
+                        break;
+                }
 #pragma GCC unroll 8
                 for (int k = 0; k < max_lanes; ++k)
                     pos[k] += steps[k];
             }
+            all_busy = false;
         }
         bool busy = false;
         for (int k = 0; k < lanes; ++k) {

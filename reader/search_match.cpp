@@ -42,10 +42,14 @@ private:
 };
 
 // The message text, read once when a test first needs it: through the scan's reader when
-// there is one, else with msg_read_text.
+// there is one, else with msg_read_text. When only ASCII is looked for (as_stored), a text
+// is searched as stored: every character set the program knows keeps the ASCII bytes as
+// they are and writes its other characters in bytes above 127, so the UTF-8 form would
+// answer alike. Only a soft return, which the single-byte forms drop, could part two
+// letters there, and a text holding one is still turned into UTF-8.
 class LazyText {
 public:
-    explicit LazyText(ScanText* texts) : texts_(texts) {}
+    LazyText(ScanText* texts, bool as_stored) : texts_(texts), as_stored_(as_stored) {}
 
     // Null when the text is empty or cannot be read.
     const std::string* get()
@@ -61,7 +65,7 @@ public:
                 text_->resize(std::min(text_->size(), text_->find('\0')));
                 if (text_->empty())
                     text_ = nullptr;
-                else
+                else if (!as_stored_ || text_->find('\x8d') != std::string::npos)
                     utf8_ = !enciphered() && text_to_unicode(*text_);
             }
         }
@@ -80,6 +84,7 @@ public:
 
 private:
     ScanText* texts_;
+    bool as_stored_;
     bool read_ = false;
     bool checked_ = false;
     bool enciphered_ = false;
@@ -161,7 +166,13 @@ bool search_match(const SearchCriteria& c, const MsgHeader& h, ScanText* texts)
 
     if (c.body1[0] || c.body2[0] || c.body3[0] || c.body4[0] || (ticked(c.subtopics) && !subtopic_list.empty()))
         make_current();
-    LazyText text(texts);
+    // Plain tests of ASCII fields, and no subtopics (which may hold any character), need
+    // no UTF-8 form of the text.
+    bool ascii_only = !ticked(c.pattern) && !(ticked(c.subtopics) && !subtopic_list.empty());
+    for (const char* field : {c.body1, c.body2, c.body3, c.body4})
+        for (const char* p = field; *p && ascii_only; ++p)
+            ascii_only = static_cast<unsigned char>(*p) < 0x80;
+    LazyText text(texts, ascii_only);
     for (const char* field : {c.body1, c.body2, c.body3, c.body4}) {
         if (field[0] == '\0' || v != Verdict::undecided)
             continue;

@@ -89,9 +89,11 @@ TEST(TextSearch, LongTextsFindTheFirstOfSeveralOccurrences)
 {
     // Long texts are searched in several stretches at once; the first occurrence must win
     // wherever the occurrences lie, at the edges of the stretches too.
+    // A small alphabet puts candidates in every stretch at once, most of them partial matches.
     std::mt19937 rng(11);
-    const std::string alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ \r";
+    const std::string large = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ \r", small = "abAB c";
     for (int round = 0; round < 400; ++round) {
+        const std::string& alphabet = round % 3 == 2 ? small : large;
         std::string text(1024 + rng() % 9000, ' ');
         for (char& c : text)
             c = alphabet[rng() % alphabet.size()];

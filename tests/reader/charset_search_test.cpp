@@ -12,7 +12,8 @@ protected:
         store(1, {{"nothing here\r"},
                   {"\x01" "CHRS: UTF-8 4\rGr\xc3\xbc\xc3\x9f Gott\r"},
                   {"\x01" "CHRS: CP866 2\r\x8f\xe0\xa8\xa2\xa5\xe2, \xac\xa8\xe0!\r"},
-                  {"Gr\x81\xe1 aus dem Code\r"}});
+                  {"Gr\x81\xe1 aus dem Code\r"},
+                  {"\x01" "CHRS: CP866 2\r\x8f\xe0\xa8 Hello wo\x8drld\r"}});
     }
     uint16_t search_from(uint16_t msg)
     {
@@ -33,6 +34,8 @@ TEST_F(CharsetSearch, BodyTextsMatchCharacters)
         {"typed as UTF-8", "Gr\xc3\xbc\xc3\x9f", false, 1, 2},
         {"a code-page text still matches its bytes", "gr\x81\xe1 aus", false, 1, 4},
         {"UTF-8 typed against CP866", "\xd0\xbc\xd0\xb8\xd1\x80", false, 1, 3},
+        {"ASCII in a CP866 text, across a soft return", "HELLO WORLD", false, 1, 5},
+        {"code-page bytes are other letters in a CP866 text", "\x8f\xe0", false, 4, 4},
         {"a ? is one character", "gr?? gott", true, 1, 2},
         {"a class holds characters", "gr[\x81x][\xe1y]", true, 1, 2},
         {"a ? before a code-page letter", "gr?\xe1", true, 1, 2},
