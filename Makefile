@@ -7,6 +7,7 @@
 #   make fuzz SECONDS=N   every fuzz target for N seconds (default 60), clang with libFuzzer
 #   make soak    the long reliability run: mail imported, read and exported at once
 #   make install PREFIX=/usr/local DESTDIR=   (make uninstall with the same values removes it)
+#                the programs, their data files and the distribution archive for penmark-install
 #   make dist    the distribution for the installer in build/dist: PENM2-12.ZIP and install.hlp
 
 PREFIX  ?= /usr/local
@@ -14,8 +15,11 @@ DESTDIR ?=
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages, by what needs them: building and running, the tests, the benchmarks.
+# ifmail's packet reader iftoss is in ifgate, which wants a mail and a news transport:
+# msmtp-mta and leafnode are the small ones (the test gives iftoss scripts of its own).
 BUILD_PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev
-TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux crashmail sharutils lhasa liblhasa-dev zip unzip binkd clang
+TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux crashmail sharutils lhasa liblhasa-dev zip unzip binkd clang \
+                  ifmail ifgate msmtp-mta leafnode slrn suck
 BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev valgrind crashmail liblhasa-dev
 
 RELEASE := build/release
@@ -94,17 +98,19 @@ bench:
 	cmake --build $(BENCHDIR) -j $(JOBS)
 	bench/run $(BENCHDIR)
 
-PROGRAMS := penmark ulmake b7e b7d pmcheck
-MANPAGES := penmark penmark-install ulmake b7e b7d pmcheck
+PROGRAMS := penmark ulmake b7e b7d pmcheck pmmend pmnntp
+MANPAGES := penmark penmark-install ulmake b7e b7d pmcheck pmmend pmnntp
 DATADIR  := $(DESTDIR)$(PREFIX)/share/penmark
 DOCDIR   := $(DESTDIR)$(PREFIX)/share/doc/penmark
 MANDIR   := $(DESTDIR)$(PREFIX)/share/man/man1
 
 # install-files copies what BINDIR holds (the release build's programs by default); the
-# tests install a test build's programs with it.
+# tests install a test build's programs with it. The distribution archive goes with the
+# data files, so that the installed penmark-install works in any directory.
 BINDIR ?= build/bin
 
 install: build
+	@$(MAKE) --no-print-directory deps PACKAGES="zip"
 	@$(MAKE) --no-print-directory install-files
 
 install-files:
@@ -112,6 +118,7 @@ install-files:
 	install -m 755 $(addprefix $(BINDIR)/,$(PROGRAMS)) $(DESTDIR)$(PREFIX)/bin/
 	install -m 755 $(BINDIR)/install $(DESTDIR)$(PREFIX)/bin/penmark-install
 	install -m 644 data/* $(DATADIR)/
+	@$(MAKE) --no-print-directory dist DISTDIR=$(DATADIR)
 	install -m 644 docs/*.md $(DOCDIR)/
 	install -m 644 $(addprefix docs/man/,$(addsuffix .1,$(MANPAGES))) $(MANDIR)/
 

@@ -1,6 +1,6 @@
 #include "install/install.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    return install_main();
+    return install_main(argc, argv);
 }

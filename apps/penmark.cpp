@@ -1,4 +1,4 @@
-#include "core/app/penmark_main.h"
+#include "penmark/penmark_main.h"
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,9 @@
 #include "nodelist/userindex/ulmake_main.h"
 
-int main()
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
 {
-    return ulmake_main("");
+    return ulmake_command(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -34,8 +34,14 @@ int base_append_header(File& kdata, MsgHeader& header, RangeLock& lock, RetryRul
     unsigned char bytes[msg_header_size];
     msg_header_encode(header, bytes);
     int err = 0;
-    if (kdata.seek(at, SEEK_SET) < 0 || kdata.write(bytes, sizeof bytes) != sizeof bytes)
+    if (kdata.seek(at, SEEK_SET) < 0 || kdata.write(bytes, sizeof bytes) != sizeof bytes) {
         err = EIO;
+        // A record written in part (a full disk) is cut off while the end is still ours,
+        // so the file keeps whole records only.
+        const int64_t size = kdata.size();
+        if (size > at && size < at + msg_header_size)
+            kdata.truncate(at);
+    }
     lock.release();
     if (err == 0)
         number = static_cast<uint16_t>(record);

@@ -12,7 +12,8 @@
 // The end is taken at a record boundary, so a torn record left by a crashed writer is
 // overwritten rather than shifting every later record. Before writing, times_read,
 // reply_to and reply_next become 0 and the written date the local date. The lock is
-// released afterwards. number receives the new message number. Returns 0, EACCES when the
+// released afterwards; a record that could be written only in part is cut off again.
+// number receives the new message number. Returns 0, EACCES when the
 // lock could not be had, EFBIG when the area holds the most messages a 16-bit number can
 // count, or another errno value.
 int base_append_header(File& kdata, MsgHeader& header, RangeLock& lock, RetryRule rule,

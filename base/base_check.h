@@ -22,6 +22,10 @@ struct CheckReport {
 // The message count of each area checked, by area number.
 using AreaCounts = std::vector<uint32_t>;
 
+// The numbers of the areas of dir that have a header file (KDATA.nnn in any letter case),
+// in order.
+std::vector<uint16_t> base_area_numbers(const std::string& dir);
+
 // Checks every area of dir that has a KDATA file, then the last-read file (records of
 // total_areas pointers; 0: LASTREAD.BB2 with 512, else LASTREAD.BBS).
 void check_base(const std::string& dir, uint16_t total_areas, CheckReport& report);

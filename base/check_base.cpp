@@ -29,7 +29,7 @@ uint16_t kdata_area(const std::string& name)
 
 }  // namespace
 
-void check_base(const std::string& dir, uint16_t total_areas, CheckReport& report)
+std::vector<uint16_t> base_area_numbers(const std::string& dir)
 {
     std::vector<uint16_t> areas;
     for (const std::string& name : directory_list(dir))
@@ -37,6 +37,12 @@ void check_base(const std::string& dir, uint16_t total_areas, CheckReport& repor
             areas.push_back(area);
     std::sort(areas.begin(), areas.end());
     areas.erase(std::unique(areas.begin(), areas.end()), areas.end());
+    return areas;
+}
+
+void check_base(const std::string& dir, uint16_t total_areas, CheckReport& report)
+{
+    const std::vector<uint16_t> areas = base_area_numbers(dir);
 
     AreaCounts counts(4096, UINT32_MAX);
     for (uint16_t area : areas) {

@@ -1,10 +1,9 @@
 #include "base/decrypt_text.h"
 
-#include "base/at_end_crypt_marker.h"
 #include "base/crypt_key_stream.h"
 #include "base/crypt_key_sum.h"
 #include "base/crypt_reserved.h"
-#include "base/kludge_run_end.h"
+#include "base/crypt_walk.h"
 #include "base/remove_armour.h"
 #include "ui/message_box.h"
 
@@ -20,23 +19,13 @@ void decrypt_text(const std::string& key, std::string& text)
     }
     const uint8_t sum = crypt_key_sum(key);
     CryptKeyStream stream(key);
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '\x01') {
-            if (at_end_crypt_marker(text, i))
-                break;
-            i = kludge_run_end(text, i);
-            continue;
-        }
-        if (text[i] == '\r' && i + 1 == text.size())
-            break;
-        auto b = static_cast<uint8_t>(text[i]);
+    crypt_walk(text, true, [&](uint8_t b) {
         uint8_t t = b ^ stream.next();
         if (!crypt_reserved(t))
             b = t;
         t = b ^ sum;
         if (!crypt_reserved(t))
             b = t;
-        text[i++] = static_cast<char>(~b);
-    }
+        return static_cast<uint8_t>(~b);
+    });
 }

@@ -35,8 +35,9 @@ bool stop_requested(uint64_t& last_poll, bool first)
 }  // namespace
 
 ScanResult header_scan_blocks(uint16_t area, uint16_t start, ScanDirection direction, const ScanBlockVisitor& visit,
-                              const char* window_title, ScanText* texts)
+                              const char* window_title, ScanText* texts, uint32_t budget_ms)
 {
+    const uint64_t began = clock_now_ms();
     ScanResult result;
     File f;
     bool waited = false;
@@ -74,8 +75,10 @@ ScanResult header_scan_blocks(uint16_t area, uint16_t start, ScanDirection direc
     int64_t position = 0;  // of the file; a forward scan reads on without seeking
     uint64_t last_poll = 0;
     for (bool first_block = true;; first_block = false) {
-        if (stop_requested(last_poll, first_block)) {
+        if (budget_ms != 0 ? !first_block && clock_now_ms() - began >= budget_ms
+                           : stop_requested(last_poll, first_block)) {
             result.outcome = ScanOutcome::stopped;
+            result.resume = static_cast<uint16_t>(next);
             return result;
         }
         // The block's first and last message: from next onwards, or ending at next.

@@ -17,7 +17,7 @@ enum class ScanDirection { forward, backward };
 enum class ScanOutcome {
     found,      // the filter accepted msg
     not_found,  // every message of the range was passed over
-    stopped,    // a blank or ESC was typed
+    stopped,    // a blank or ESC was typed, or the time given ran out
     failed,     // a file error, already reported in a box
 };
 
@@ -25,6 +25,7 @@ struct ScanResult {
     ScanOutcome outcome = ScanOutcome::not_found;
     uint16_t msg = 0;   // the message found
     MsgHeader header;   // its header
+    uint16_t resume = 0; // stopped for the time given: the message to go on from (0: none left)
 };
 
 // The records of one block: 345 of 190 bytes, just over 64 KiB, so that the reads cost
@@ -46,8 +47,10 @@ struct ScanBlock {
 using ScanBlockVisitor = std::function<uint32_t(const ScanBlock& block, TextProbe& probe)>;
 
 // The scan with its work on each block given: header_scan below fills it in.
+// With budget_ms, the keyboard is left to the caller and the scan stops once that much
+// time has gone, after a whole block, telling where to go on.
 ScanResult header_scan_blocks(uint16_t area, uint16_t start, ScanDirection direction, const ScanBlockVisitor& visit,
-                              const char* window_title, ScanText* texts);
+                              const char* window_title, ScanText* texts, uint32_t budget_ms = 0);
 
 // Scans area forward from message start to the last one, or backward from start down to
 // message 1 (a start above the last message begins at the last). window_title names the
@@ -63,7 +66,7 @@ ScanResult header_scan_blocks(uint16_t area, uint16_t start, ScanDirection direc
 // reading the file.
 template <class Filter>
 ScanResult header_scan(uint16_t area, uint16_t start, ScanDirection direction, Filter&& filter,
-                       const char* window_title = nullptr, ScanText* texts = nullptr)
+                       const char* window_title = nullptr, ScanText* texts = nullptr, uint32_t budget_ms = 0)
 {
     const ScanBlockVisitor visit = [&filter](const ScanBlock& block, TextProbe& probe) -> uint32_t {
         HeaderView header;
@@ -78,5 +81,5 @@ ScanResult header_scan(uint16_t area, uint16_t start, ScanDirection direction, F
         }
         return 0;
     };
-    return header_scan_blocks(area, start, direction, visit, window_title, texts);
+    return header_scan_blocks(area, start, direction, visit, window_title, texts, budget_ms);
 }

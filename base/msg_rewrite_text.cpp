@@ -4,23 +4,12 @@
 #include "base/base_rewrite_text.h"
 #include "base/current_header.h"
 #include "base/kdata_file_name.h"
+#include "base/text_open_waiting.h"
 #include "core/globals.h"
-#include "ui/message_box.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-
-namespace {
-
-uint16_t fail(const char* text)
-{
-    error_box(text);
-    status_wait_any();
-    return 0;
-}
-
-}  // namespace
 
 uint16_t msg_rewrite_text(std::string_view text)
 {
@@ -29,19 +18,12 @@ uint16_t msg_rewrite_text(std::string_view text)
     const MsgHeader& h = current_header;
 
     File f;
-    bool waited = false;
-    const int err = base_open(f, ktext_file_name(current_area), FileAccess::read_write, 0, {10, 1000}, [&] {
-        status_box_titled(" Hold ", " Waiting for access ");
-        waited = true;
-    });
-    if (err == EACCES)
-        return fail(" Access temporarily denied ");
-    if (err != 0)
-        return fail(" Can't open text database ");
-    if (waited)
-        status_close();
+    if (!text_open_waiting(" Hold ", " Waiting for access ", [&](const BeforePause& before_pause) {
+            return base_open(f, ktext_file_name(current_area), FileAccess::read_write, 0, {10, 1000}, before_pause);
+        }))
+        return 0;
     if (!base_retry({10, 100}, [&] { return f.seek(h.text_offset, SEEK_SET) >= 0; }))
-        return fail(" Error seeking to pos ");
+        return text_write_failed(" Error seeking to pos ");
 
     // At most text_length bytes of the text and one NUL: all inside the lock of
     // text_length + 1 bytes, and never more than the text and its NUL, so that the bytes
@@ -49,8 +31,8 @@ uint16_t msg_rewrite_text(std::string_view text)
     const std::string_view bytes = text.substr(0, std::min<size_t>(text.size(), h.text_length));
     const int rc = base_rewrite_text(f, h.text_offset, bytes, h.text_length + 1u, lock_retry_rule);
     if (rc == EACCES)
-        return fail(" Access temporarily denied ");
+        return text_write_failed(" Access temporarily denied ");
     if (rc != 0)
-        return fail(" Write error! ");
+        return text_write_failed(" Write error! ");
     return static_cast<uint16_t>(bytes.size() + 2);
 }

@@ -42,7 +42,11 @@ int pmcheck_main(int argc, char** argv)
             }
             continue;
         }
-        if (!dir.empty() || (arg.size() > 1 && arg[0] == '-')) {
+        if (arg.size() > 1 && arg[0] == '-') {
+            std::fprintf(stderr, "pmcheck: unknown option %s\n%s", arg.c_str(), usage);
+            return 2;
+        }
+        if (!dir.empty()) {
             std::fputs(usage, stderr);
             return 2;
         }

@@ -9,10 +9,10 @@
 #include "base/msg_header.h"
 #include "bench/bench_temp_dir.h"
 #include "bench/ratio_reporter.h"
-#include "core/app/main_menu.h"
 #include "core/areas.h"
 #include "core/config.h"
 #include "core/globals.h"
+#include "penmark/main_menu.h"
 #include "ui/ui_state.h"
 
 #include <cstdio>

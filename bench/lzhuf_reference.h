@@ -2,8 +2,8 @@
 // The LZHUF encoder as the base had it before its match search compared eight bytes at a
 // time: the reference the packing benchmark measures the current coder against. Kept as
 // it was, with its own copy of the coder state, so that later changes to the coder do
-// not move the reference. The steps that were functions of their own stay out of line,
-// as the coder's separate sources compiled them.
+// not move the reference. The steps that are functions of their own stay out of line,
+// as the coder compiles them.
 #include "base/lzhuf_coder.h"
 
 #include <algorithm>

@@ -1,18 +1,13 @@
-# Refuses an #include that runs up the layers. Run with -DSOURCE_DIR=<tree>; ends with an
-# error naming every offending line.
+# Refuses an #include of a library that the including library may not use. Run with
+# -DSOURCE_DIR=<tree>; ends with an error naming every offending line.
 #
-# The program's libraries, lowest first; a folder may include its own headers and those
-# of every folder below it:
-#   platform  ui  core  base  nodelist  reader  writer  fidonet  maint  core/app
-# Beside them: nodelist/userindex (the user-list index, shared with ulmake) sees platform
-# only and is seen from nodelist up; install sees ui and platform; uucode sees nothing
-# but the standard library.
-set(chain platform ui core base nodelist reader writer fidonet maint app)
+# What each library may use is the graph of layers.cmake: a file includes the headers of its
+# own folder and of the libraries its folder's list names, nothing else.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
 function(layer_of path out)
-  if(path MATCHES "^core/app/")
-    set(${out} app PARENT_SCOPE)
-  elseif(path MATCHES "^nodelist/userindex/")
+  if(path MATCHES "^nodelist/userindex/")
     set(${out} userindex PARENT_SCOPE)
   elseif(path MATCHES "^([a-z_]+)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
@@ -21,49 +16,27 @@ function(layer_of path out)
   endif()
 endfunction()
 
-function(allowed from to out)
-  set(ok FALSE)
-  list(FIND chain ${from} from_level)
-  list(FIND chain ${to} to_level)
-  if(from STREQUAL to)
-    set(ok TRUE)
-  elseif(from STREQUAL "userindex")
-    if(to STREQUAL "platform")
-      set(ok TRUE)
-    endif()
-  elseif(from STREQUAL "install")
-    if(to STREQUAL "platform" OR to STREQUAL "ui")
-      set(ok TRUE)
-    endif()
-  elseif(from_level GREATER_EQUAL 0)
-    list(FIND chain nodelist nodelist_level)
-    if(to_level GREATER_EQUAL 0 AND to_level LESS from_level)
-      set(ok TRUE)
-    elseif(to STREQUAL "userindex" AND from_level GREATER_EQUAL nodelist_level)
-      set(ok TRUE)
-    endif()
-  endif()
-  set(${out} ${ok} PARENT_SCOPE)
-endfunction()
-
-set(folders platform ui core base nodelist reader writer fidonet maint install uucode)
 set(problems "")
-foreach(folder ${folders})
-  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+foreach(layer ${pm_layers})
+  pm_layer_dir(${layer} dir)
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${dir}/*.h ${SOURCE_DIR}/${dir}/*.cpp)
   foreach(file ${files})
     layer_of(${file} from)
+    if(NOT from STREQUAL layer)
+      # A folder inside this one that is a library of its own (nodelist/userindex/).
+      continue()
+    endif()
     file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line ${lines})
       if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
         set(target ${CMAKE_MATCH_1})
         layer_of(${target} to)
-        if(to STREQUAL "")
+        if(to STREQUAL "" OR to STREQUAL from)
           # A header named without its folder resolves beside the including file.
           continue()
         endif()
-        allowed(${from} ${to} ok)
-        if(NOT ok)
-          string(APPEND problems "  ${file}: #include \"${target}\" (${from} may not include ${to})\n")
+        if(NOT to IN_LIST pm_uses_${from})
+          string(APPEND problems "  ${file}: #include \"${target}\" (${from} may not use ${to})\n")
         endif()
       endif()
     endforeach()
@@ -71,5 +44,5 @@ foreach(folder ${folders})
 endforeach()
 
 if(problems)
-  message(FATAL_ERROR "Includes that run up the layers:\n${problems}")
+  message(FATAL_ERROR "Includes outside the layer graph of cmake/layers.cmake:\n${problems}")
 endif()

@@ -49,9 +49,11 @@ bool area_parse_bb2(std::string& line, AreaRecord& record)
     for (const auto& bit : bb2_bits)
         if (bb2 & bit.from)
             record.attributes |= bit.to;
-    record.address_index = area_address_index(fields[15]);
+    area_address_set(fields[15], record);
     record.number = static_cast<uint16_t>(number);
     record.aux_number = 0;
+    if (fields.size() >= 18)
+        record.description = std::string(fields[17]);
     if (fields.size() >= 21 && !fields[17].empty())
         record.alias_index = area_alias_index(fields[20]);
     return true;

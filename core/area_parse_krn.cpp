@@ -55,7 +55,7 @@ bool area_parse_krn(std::string& line, AreaRecord& record)
     while (!rest.empty() && fields.size() < 6)
         fields.push_back(next_field(rest));
     if (fields.size() >= 5)
-        record.address_index = area_address_index(fields[4]);
+        area_address_set(fields[4], record);
     if (fields.size() >= 6)
         record.alias_index = area_alias_index(fields[5]);
     return true;

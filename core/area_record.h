@@ -35,6 +35,8 @@ struct AreaRecord {
     uint16_t number = 0;        // the area number
     uint8_t address_index = 0;  // 0, or 1 + index in config.addresses
     uint8_t alias_index = 0;    // 0, or 1 + index in config.aliases
+    uint8_t uplink_index = 0;   // 0, or 1 + index in config.uplinks: the area's address names that uplink
+    std::string description;    // field 18 of a MSGAREAS.BB2 line; empty for MSGAREAS.KRN
 };
 
 extern std::vector<AreaRecord>& area_table;   // area_count == area_table.size()

@@ -42,7 +42,10 @@ void area_table_load(File& file, size_t max_length, bool (*parse)(std::string& l
 // One line of MSGAREAS.KRN / MSGAREAS.BB2 into record; false drops the line.
 bool area_parse_krn(std::string& line, AreaRecord& record);
 bool area_parse_bb2(std::string& line, AreaRecord& record);
-// 1 + the index in config.addresses of the address "zone:net/node.point", or 0.
-uint8_t area_address_index(std::string_view text);
+// The area's address "zone:net/node.point" into record: address_index is 1 + the index in
+// config.addresses of that address, or 0. An address of an UPLINK line instead names the
+// area's uplink (uplink_index) and the area is written under the first ADDRESS in the
+// uplink's zone.
+void area_address_set(std::string_view text, AreaRecord& record);
 // 1 + the index in config.aliases of the name (without regard to case), or 0.
 uint8_t area_alias_index(std::string_view name);

@@ -17,11 +17,19 @@ struct NodeAddress {
     std::string domain;
 };
 
+// A system the board exchanges mail with through its mailer alone (UPLINK): it gets the
+// board's echomail and the netmail for nodes without a packet of their own.
+struct Uplink {
+    NodeAddress address;
+    std::string password;  // the packet password, at most 8 characters; empty for none
+};
+
 // Text settings whose default is "none" are std::nullopt until set.
 struct Config {
     std::optional<std::string> spawn_view;               // SPAWNVIEW, <= 79
     std::optional<std::string> fl_search;                // FLSEARCH, <= 79
     std::vector<NodeAddress> addresses;                  // ADDRESS
+    std::vector<Uplink> uplinks;                         // UPLINK, the first is the default
     std::array<std::optional<std::string>, 10> fkeys;    // FKEY 1..10 at index 0..9
     bool asynch_pm_editor = false;                       // ASYNCHPMED
     bool sea_dates = false;                              // SEADATES

@@ -137,6 +137,21 @@ const Keyword keywords[] = {
          if (!list_full(config.addresses.size()))
              append(config.addresses, address_of(v), "\r\nOOM for addresses\r\n");
      }},
+    {"UPLINK",
+     [](std::string& v) {
+         // "zone:net/node.point@domain password": the address, then its packet password.
+         const size_t blank = v.find_first_of(" \t");
+         Uplink uplink;
+         uplink.address = address_of(v.substr(0, blank));
+         if (blank != std::string::npos) {
+             std::string password = v.substr(blank);
+             strip_leading_blanks(password);
+             strip_trailing_blanks(password);
+             cut(password, 8);
+             uplink.password = password;
+         }
+         append(config.uplinks, uplink, "\r\nOOM for uplinks\r\n");
+     }},
     {"FKEY",
      [](std::string& v) {
          const int64_t n = text_atoi(v);

@@ -57,6 +57,8 @@ void config_load(const std::string& file_name, const std::string& app_name)
         fail(" Can't open ctl file ");
     }
     console_printf("\r\nParsing config file...");
+    config_source.file = name[0] == '/' ? name : directory_current() + "/" + name;
+    config_source.application = app_name;
 
     TextLineReader reader(file);
     std::string line, keyword, value;

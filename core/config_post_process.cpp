@@ -23,7 +23,7 @@ void config_post_process()
     if (!config.paths.empty())
         msg_path = config.paths.front();
     lmr_load();
-    msg_count = config_hooks.area_messages ? config_hooks.area_messages(current_area) : 0;
+    msg_count = config_hooks.area_messages(current_area);
 
     current_msg = msg_count == 0 ? 0 : 1;
     if (current_msg != 0 && current_area <= config.total_areas) {
@@ -31,8 +31,8 @@ void config_post_process()
         if (pointer >= 1 && pointer <= msg_count)
             current_msg = pointer;
     }
-    if (current_msg != 0 && config_hooks.read_header)
+    if (current_msg != 0)
         config_hooks.read_header();
-    if (config.load_nodelist && config_hooks.load_nodelist)
+    if (config.load_nodelist)
         config_hooks.load_nodelist();
 }

@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
-// Where one message goes.
+// The packet one message goes into: its destination and flavour, and the origin and
+// password its header carries (the board's current address and none, or for an uplink
+// the address of the board that the uplink knows and the uplink's password).
 struct Destination {
     uint16_t zone = 0, net = 0, node = 0, point = 0;
-    std::string domain;
     char flavour = 'O';  // 'H' hold, 'C' crash, 'O' normal
+    uint16_t from_zone = 0, from_net = 0, from_node = 0, from_point = 0;
+    std::string password;
     bool operator==(const Destination&) const = default;
 };
 
@@ -27,7 +30,7 @@ struct OutboundPacket {
     std::string busy_flag;  // our flag, removed when the packet is closed
     Destination to;
     int64_t write_at = 0;   // the terminator's position: the next message goes there
-    bool created = false;   // the last open made the packet
+    bool created = false;   // the last open made the packet, until the export has said so
     ~OutboundPacket();
     void close();
     bool is_open() const { return file.is_open(); }
@@ -55,12 +58,25 @@ void export_area_scan(ExportRun& run, size_t position, File& kdata, File& ktext)
 // its header was marked.
 bool export_message(ExportRun& run, size_t position, File& kdata, File& ktext, uint16_t msg, MsgHeader& header);
 
+// Where a message goes: the packet's destination, with its origin and password, and for
+// echomail the area tag (upper case). Netmail is routed to its net's host (Host Rt) or,
+// with UPLINK lines, to the uplink when its node has no packet of its own (crash, hold,
+// file attaches and requests, and mail for a point of ours go to the node itself); its
+// header keeps the final destination. Echomail goes to the area's uplink, or without
+// UPLINK lines to the area's address (for the board's own tosser), else the header's; its
+// header says where it went.
+Destination export_route(MsgHeader& header, const AreaRecord& area, std::string& tag);
+// The SEEN-BY and PATH lines of echomail entered here into an echo and sent to to: the
+// board's address and the uplink's in SEEN-BY, the board's in PATH (a point is seen as
+// its boss, which puts itself into PATH).
+std::string echo_seen_by(const Destination& to);
+
 // The outbound file names: packet ("OUT" with its flavour letter), attach list ("FLO"
-// likewise), request list (always "REQ"), busy flag ("bsy"). A zone other than the first
-// configured address's goes into the outbound directory + "." + zone in 3 hex digits.
+// likewise), request list (always "REQ"), busy flag ("bsy"), in the BinkleyTerm-style
+// layout of core/outbound_layout.h: a point's files are in the point directory of its node.
 std::string outbound_name(const Destination& to, const char* extension, bool flavoured);
-// The directory of outbound_name's files for that zone (created when missing).
-std::string outbound_zone_directory(uint16_t zone);
+// The directory of outbound_name's files for to (made when missing and create is set).
+std::string outbound_directory(const Destination& to, bool create);
 // Opens (or continues) the packet for to; 0 done, EBUSY when the node's busy flag is
 // held by someone else, or an errno value.
 int outbound_packet_open(OutboundPacket& packet, const Destination& to);

@@ -3,6 +3,7 @@
 
 #include "core/areas.h"
 #include "core/config.h"
+#include "core/config_load.h"
 #include "core/console_printf.h"
 #include "platform/clock.h"
 #include "platform/path_search.h"
@@ -47,10 +48,11 @@ void run_route_script()
 void export_mail()
 {
     if (config.outbound_dir.empty()) {
-        error_box(" I don't know where your Outbound directory is! ");
+        const std::string where = " Set OUTBOUND in " + config_source_text() + " ";
+        error_box2(" I don't know where your Outbound directory is! ", where.c_str());
         wait_for_key_up_to_5_seconds();
         status_close();
-        mail_problem("no OUTBOUND directory is configured");
+        mail_problem("no OUTBOUND directory is configured in " + config_source_text());
         return;
     }
     if (screen_active())

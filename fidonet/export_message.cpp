@@ -6,13 +6,10 @@
 #include "core/config.h"
 #include "core/console_printf.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 
 namespace {
-
-constexpr size_t area_tag_max = 133;
 
 bool write_header_back(File& kdata, uint16_t msg, const MsgHeader& h)
 {
@@ -47,30 +44,13 @@ bool export_message(ExportRun& run, size_t position, File& kdata, File& ktext, u
     if (text.empty())
         return false;
 
-    Destination to;
-    to.zone = h.dest_zone;
-    to.net = h.dest_net;
-    to.node = (h.attr2 & attr2_host_rt) ? 0 : h.dest_node;
-    to.point = h.dest_point;
     std::string tag;
-    if (area.attributes & (area_echo | area_alt_echo)) {
-        if (area.address_index != 0 && area.address_index <= config.addresses.size()) {
-            const NodeAddress& a = config.addresses[area.address_index - 1];
-            to.zone = a.zone;
-            to.net = a.net;
-            to.node = a.node;
-            to.point = 0;
-            to.domain = a.domain;
-        }
-        tag = area.name.substr(0, area_tag_max);
-        for (char& c : tag)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const Destination to = export_route(h, area, tag);
+    if (!tag.empty() && !config.uplinks.empty()) {
+        if (text.back() != '\r')
+            text += '\r';
+        text += echo_seen_by(to);
     }
-    to.flavour = (h.attr2 & attr2_hold) ? 'H' : (h.attr & attr_crash) ? 'C' : 'O';
-    h.dest_zone = to.zone;
-    h.dest_net = to.net;
-    h.dest_node = to.node;
-    h.dest_point = to.point;
 
     const int err = outbound_packet_open(run.packet, to);
     if (err == EBUSY) {
@@ -81,8 +61,10 @@ bool export_message(ExportRun& run, size_t position, File& kdata, File& ktext, u
         run.problems.push_back("cannot create packet " + outbound_name(to, "OUT", true));
         return false;
     }
-    if (run.packet.created)
+    if (run.packet.created) {
         console_printf("\r\nCreated packet %s\r\n", run.packet.path.c_str());
+        run.packet.created = false;  // said once, however many messages follow
+    }
     if (!run.any_exported || tag != run.last_tag)
         console_printf("\r\n");
     run.any_exported = true;

@@ -80,7 +80,7 @@ void import_report(const ImportRun& run)
         if (!w)
             return;
         win_set_frame(3);
-        win_set_colors(slot_frame, 0, 7, 0);
+        win_set_colors(slot_frame, 7, 0, 0);  // black on grey
         win_set_title(" Mail Import Report ");
         win_show();
         for (size_t i = 0; i < run.counts.size(); ++i)

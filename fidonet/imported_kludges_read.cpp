@@ -1,6 +1,7 @@
 #include "fidonet/import.h"
 
 #include "core/config.h"
+#include "core/net_address.h"
 #include "core/parse_address.h"
 
 #include <cstdlib>
@@ -37,9 +38,15 @@ void imported_kludges_read(ImportedMessage& m)
     if (size_t at = kludge(t, "\x01" "FMPT ", false); at != std::string::npos)
         h.orig_point = static_cast<uint16_t>(std::strtoul(line_from(t, at).c_str(), nullptr, 10));
 
+    if (size_t at = kludge(t, "\x01" "TOPT ", false); at != std::string::npos)
+        h.dest_point = static_cast<uint16_t>(std::strtoul(line_from(t, at).c_str(), nullptr, 10));
+
     if (size_t at = kludge(t, "\x01" "INTL ", false); at != std::string::npos) {
-        // INTL destination origin: the zone of the second address.
+        // INTL destination origin: the zones of the two addresses.
         const std::string line = line_from(t, at);
+        const auto dest_zone = static_cast<uint16_t>(std::strtoul(line.c_str(), nullptr, 10));
+        if (dest_zone != 0)
+            h.dest_zone = dest_zone;
         const size_t blank = line.find(' ');
         const size_t second = blank == std::string::npos ? blank : line.find_first_not_of(' ', blank);
         if (second != std::string::npos) {
@@ -54,10 +61,7 @@ void imported_kludges_read(ImportedMessage& m)
         const char* cursor = line.c_str();
         NetAddress a;
         if (parse_address(cursor, a, &config.addresses) == 0) {
-            h.orig_zone = a.zone;
-            h.orig_net = a.net;
-            h.orig_node = a.node;
-            h.orig_point = a.point;
+            header_set_origin(h, a);
         }
     }
 
@@ -66,10 +70,7 @@ void imported_kludges_read(ImportedMessage& m)
         const char* cursor = line.c_str();
         NetAddress a;
         if (parse_address(cursor, a, &config.addresses) == 0) {
-            h.dest_zone = a.zone;
-            h.dest_net = a.net;
-            h.dest_node = a.node;
-            h.dest_point = a.point;
+            header_set_destination(h, a);
         }
     }
 }

@@ -6,8 +6,10 @@
 #include "platform/file_remove.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <new>
+#include <strings.h>
 
 namespace {
 
@@ -15,6 +17,41 @@ bool addressed_to(const PacketHeader& p, const NodeAddress& a)
 {
     return (p.dest_zone == 0 || p.dest_zone == a.zone) && p.dest_net == a.net && p.dest_node == a.node &&
            (p.dest_point == 0 || p.dest_point == a.point);
+}
+
+// An uplink's packet with a password other than its UPLINK line's (compared without
+// regard to case, as FidoNet passwords are).
+bool wrong_password(const PacketHeader& p)
+{
+    for (const Uplink& u : config.uplinks) {
+        const NodeAddress& a = u.address;
+        if (a.zone == p.orig_zone && a.net == p.orig_net && a.node == p.orig_node && a.point == p.orig_point)
+            return !u.password.empty() && strcasecmp(u.password.c_str(), p.password.c_str()) != 0;
+    }
+    return false;
+}
+
+// Picks the configured address a message is for (its point too, where one is configured)
+// into own; false when the message is for another system: another node, or another point
+// of the boss of a point board.
+bool message_for_us(const MsgHeader& h, NodeAddress& own)
+{
+    const NodeAddress* same_node = nullptr;
+    for (const NodeAddress& a : config.addresses) {
+        if (a.net != h.dest_net || a.node != h.dest_node)
+            continue;
+        if (a.point == h.dest_point) {
+            same_node = &a;
+            break;
+        }
+        if (!same_node)
+            same_node = &a;
+    }
+    if (same_node)
+        own = *same_node;
+    if (h.dest_net != own.net || h.dest_node != own.node)
+        return false;
+    return own.point == 0 || h.dest_point == 0 || h.dest_point == own.point;
 }
 
 std::string base_name(const std::string& path)
@@ -63,6 +100,17 @@ int inbound_packet(const std::string& path, ImportRun& run)
         return -3;
     }
 
+    if (wrong_password(ph)) {
+        r.file.close();
+        rename_bad_packet(path);
+        ++run.bad_packets;
+        char from[40];
+        std::snprintf(from, sizeof from, "%u:%u/%u.%u", ph.orig_zone, ph.orig_net, ph.orig_node, ph.orig_point);
+        run.problems.push_back("packet " + base_name(path) + " from " + from +
+                               " has the wrong password; kept as .BKT");
+        return -3;
+    }
+
     try {
         r.buffer.resize(static_cast<size_t>(std::min<int64_t>(r.size - 57, 65535)) + 1);
     } catch (const std::bad_alloc&) {
@@ -86,13 +134,7 @@ int inbound_packet(const std::string& path, ImportRun& run)
         }
         if (m.text.empty())
             continue;
-        for (const NodeAddress& a : config.addresses) {
-            if (a.net == m.header.dest_net && a.node == m.header.dest_node) {
-                run.own = a;
-                break;
-            }
-        }
-        if (m.header.dest_net != run.own.net || m.header.dest_node != run.own.node) {
+        if (!message_for_us(m.header, run.own)) {
             ++other_nodes;
             continue;
         }

@@ -2,6 +2,7 @@
 #include "fidonet/mail_status.h"
 
 #include "core/config.h"
+#include "core/config_load.h"
 #include "core/globals.h"
 #include "platform/clock.h"
 #include "platform/critical_section.h"
@@ -49,11 +50,12 @@ void inbound_thread(bool claimed, const NodeAddress& own)
     if (inbound_directory().empty()) {
         {
             CriticalGuard critical;
-            error_box(" I don't know where your Inbound directory is! ");
+            const std::string where = " Set INBOUND in " + config_source_text() + " ";
+            error_box2(" I don't know where your Inbound directory is! ", where.c_str());
             wait_for_key_up_to_5_seconds();
             status_close();
         }
-        mail_problem("no INBOUND directory is configured");
+        mail_problem("no INBOUND directory is configured in " + config_source_text());
         importer_release();
         return;
     }

@@ -1,32 +1,27 @@
 #include "fidonet/export.h"
 
 #include "core/config.h"
+#include "core/outbound_layout.h"
 #include "platform/directory.h"
-#include "platform/directory_match.h"
 
-#include <cstdio>
-
-std::string outbound_zone_directory(uint16_t zone)
+std::string outbound_directory(const Destination& to, bool create)
 {
-    std::string dir = config.outbound_dir;
-    for (char& c : dir)
-        if (c == '\\')
-            c = '/';
-    const uint16_t home_zone = config.addresses.empty() ? zone : config.addresses.front().zone;
-    if (zone != home_zone) {
-        char suffix[8];
-        std::snprintf(suffix, sizeof suffix, ".%03x", zone);
-        dir += suffix;
-        directory_create(dir);
+    std::string dir = outbound_zone_path(config.outbound_dir, to.zone);
+    if (create)
+        directory_create(dir);  // the outbound of another zone may not be there yet
+    if (to.point != 0) {
+        dir += "/" + outbound_point_directory(to.net, to.node);
+        if (create)
+            directory_create(dir);
     }
     return dir;
 }
 
 std::string outbound_name(const Destination& to, const char* extension, bool flavoured)
 {
-    char name[16];
-    std::snprintf(name, sizeof name, "%04x%04x.%s", to.net, to.node, extension);
+    const std::string stem = to.point != 0 ? outbound_point_stem(to.point) : outbound_node_stem(to.net, to.node);
+    std::string name = stem + "." + extension;
     if (flavoured && to.flavour != 'O')
-        name[9] = to.flavour;
-    return outbound_zone_directory(to.zone) + "/" + name;
+        name[stem.size() + 1] = to.flavour;
+    return outbound_directory(to, true) + "/" + name;
 }

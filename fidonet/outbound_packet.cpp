@@ -1,7 +1,7 @@
 #include "fidonet/export.h"
 #include "fidonet/packet.h"
 
-#include "core/globals.h"
+#include "core/net_address.h"
 #include "platform/clock.h"
 #include "platform/file_remove.h"
 #include "platform/file_rename.h"
@@ -47,15 +47,12 @@ int outbound_packet_open(OutboundPacket& p, const Destination& to)
         // A new packet gets its terminator with its header: well formed from the start.
         const std::tm t = local_time(clock_wall_seconds());
         PacketHeader h;
-        h.orig_zone = current_address.zone;
-        h.orig_net = current_address.net;
-        h.orig_node = current_address.node;
-        h.orig_point = current_address.point;
-        h.dest_zone = to.zone;
-        h.dest_net = to.net;
-        h.dest_node = to.node;
-        h.dest_point = to.point;
-        h.domain = to.domain;
+        h.orig_zone = to.from_zone;
+        h.orig_net = to.from_net;
+        h.orig_node = to.from_node;
+        h.orig_point = to.from_point;
+        header_set_destination(h, to);
+        h.password = to.password;
         h.year = static_cast<uint16_t>(t.tm_year + 1900);
         h.month = static_cast<uint16_t>(t.tm_mon);
         h.day = static_cast<uint16_t>(t.tm_mday);

@@ -21,7 +21,8 @@ std::string packed_message_write(const MsgHeader& header, std::string_view area_
     put16(b + 4, header.dest_node);
     put16(b + 6, header.orig_net);
     put16(b + 8, header.dest_net);
-    put16(b + 10, header.attr);
+    put16(b + 10, header.attr & packed_attr_kept);
+    put16(b + 12, static_cast<uint16_t>(header.cost));
     // The date: its first 19 bytes with NUL turned into blanks, then a NUL.
     for (int i = 0; i < 19; ++i)
         b[14 + i] = header.date[i] ? static_cast<unsigned char>(header.date[i]) : ' ';
@@ -35,8 +36,5 @@ std::string packed_message_write(const MsgHeader& header, std::string_view area_
         out += '\r';
     }
     out += text;
-    // Cost: the bytes after the fixed part, the text's NUL included.
-    b = reinterpret_cast<unsigned char*>(out.data());  // the appends moved the bytes
-    put16(b + 12, static_cast<uint16_t>(std::min<size_t>(out.size() - packed_fixed_size + 1, 0xffff)));
     return out;
 }

@@ -47,23 +47,16 @@ bool ask_install_directory(InstallSettings& settings)
         f->validate = check_directory;
     }
     form_pad_fields(w);
-    bool accepted = false;
-    for (;;) {
-        const int key = form_run(w);
-        if (key == key_esc)
-            break;
-        if (key != key_f10)
-            continue;
+    const bool accepted = form_run_until(w, [&] {
         // An empty field would install into the root directory.
         if (field_trim(buffer).empty()) {
             error_box(" Please start the path with / ");
             status_wait_any();
-            continue;
+            return FormCheck::again;
         }
         settings.install_dir = directory_normalise(buffer);
-        accepted = true;
-        break;
-    }
+        return FormCheck::accept;
+    }) == key_f10;
     form_free(w);
     win_close();
     return accepted;

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr const char* invalid_address = " Invalid address ";
+// A FidoNet address here needs its domain, which a sysop used to 2:250/111 leaves out.
+constexpr const char* no_domain = " Invalid address: add @ and the domain, as in 2:250/111@fidonet ";
 
 bool is_digit(char c)
 {
@@ -59,9 +61,11 @@ AddressCheck address_check(std::string_view field, std::string& out)
         return result;
     if (expect(out, pos, '.') && !read_number(out, pos, point))
         return result;
-    if (!expect(out, pos, '@'))
+    if (!expect(out, pos, '@') || pos >= out.size()) {
+        result.message = pos >= out.size() ? no_domain : invalid_address;
         return result;
-    if (pos >= out.size() || is_digit(out[pos]) || out[pos] == '.' || out[pos] == ' ' || out[pos] == '\t')
+    }
+    if (is_digit(out[pos]) || out[pos] == '.' || out[pos] == ' ' || out[pos] == '\t')
         return result;
     out[pos] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[pos])));
     const size_t dot = out.find('.', pos);

@@ -1,6 +1,6 @@
 // The start-up scripts: sh scripts that change to the installation directory and run
-// their program. The board's programs keep their names without the DOS .EXE; the reader
-// itself is penmark, found on PATH.
+// their program, named by its full path so that no script depends on PATH. The board's
+// programs keep their names without the DOS .EXE.
 #include "install/install_texts.h"
 
 namespace {
@@ -19,9 +19,10 @@ std::string runktoss_text(const std::string& install_dir)
            sh_quote("-a" + install_dir + "/KTOSS.CTL") + "\n";
 }
 
-std::string runbsmnd_text(const std::string& install_dir)
+std::string runbsmnd_text(const std::string& install_dir, const std::string& msg_dir, const std::string& pmmend)
 {
-    return script_head("RUNBSMND.CMD", install_dir) + "BASEMEND\n";
+    return script_head("RUNBSMND.CMD", install_dir) + sh_quote(pmmend) + " --purge --repair " +
+           sh_quote(msg_dir.empty() ? "/" : msg_dir) + "\n";
 }
 
 std::string ktoss_ctl_text(const std::string& msg_dir)
@@ -29,7 +30,8 @@ std::string ktoss_ctl_text(const std::string& msg_dir)
     return "T 1  50 250 B D H255 M" + msg_dir + "/\n";
 }
 
-std::string pn_cmd_text(const std::string& install_dir)
+std::string pn_cmd_text(const std::string& install_dir, const std::string& penmark)
 {
-    return script_head("PN.CMD", install_dir) + "# resize -s 43 80\n" + "penmark ${1+\"$1\"} ${2+\"$2\"}\n";
+    return script_head("PN.CMD", install_dir) + "# resize -s 43 80\n" + sh_quote(penmark) +
+           " ${1+\"$1\"} ${2+\"$2\"}\n";
 }

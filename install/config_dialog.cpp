@@ -33,38 +33,54 @@ const char* picture(size_t width)
     return underscores.c_str() + underscores.size() - width;
 }
 
-void add(Window* w, int x, int y, int type, char* buffer, size_t width, const char* help_key, int (*validate)(char*))
+FormField* add(Window* w, int x, int y, int type, char* buffer, size_t width, const char* help_key,
+               int (*validate)(char*))
 {
     FormField* f = form_add_field(x, y, type, buffer, picture(width), w);
     if (!f)
-        return;
+        return nullptr;
     form_set_help(1, 1, help_key, f);
     f->validate = validate;
+    return f;
+}
+
+// The field of the form that edits buffer.
+FormField* field_of(Window* w, const char* buffer)
+{
+    for (FormField* f = w->first_field; f; f = f->next)
+        if (f->buffer == buffer)
+            return f;
+    return nullptr;
 }
 
 // The first refusal of a field's check, for values the form let through without checking
-// (a field left with ESC, or never entered); null when every field is good.
-const char* first_refusal(const Fields& f)
+// (a field left with ESC, or never entered), and the buffer refused; null when every
+// field is good.
+const char* first_refusal(const Fields& f, const char*& refused)
 {
     std::string normalised;
+    const char* message = nullptr;
     for (const char* number : {f.start, f.net_board})
-        if (const char* message = area_number_check(number))
-            return message;
-    if (const char* message = name_check(f.name))
-        return message;
-    if (const char* message = address_check(f.address, normalised).message)
-        return message;
-    if (const char* message = directory_check(f.nodelist, normalised))
-        return message;
-    return filled_check(f.origin);
+        if (!message && (message = area_number_check(number)))
+            refused = number;
+    if (!message && (message = name_check(f.name)))
+        refused = f.name;
+    if (!message && (message = address_check(f.address, normalised).message))
+        refused = f.address;
+    if (!message && (message = directory_check(f.nodelist, normalised)))
+        refused = f.nodelist;
+    if (!message && (message = filled_check(f.origin)))
+        refused = f.origin;
+    return message;
 }
 
-bool vital_missing(const Fields& f)
+// The first vital field left empty, or null.
+const char* vital_missing(const Fields& f)
 {
     for (const char* vital : {f.start, f.net_board, f.name, f.address, f.origin})
         if (field_trim(vital).empty())
-            return true;
-    return false;
+            return vital;
+    return nullptr;
 }
 
 }  // namespace
@@ -101,27 +117,27 @@ bool config_dialog(InstallSettings& settings)
     form_label(15, 12, w, "[F1] for help on any field, [F10] when finished");
     form_pad_fields(w);
 
-    bool accepted = false;
-    for (;;) {
-        const int key = form_run(w);
-        // ESC only starts the form again, unless no key can ever come.
-        if (key == key_esc && input_exhausted())
-            break;
-        if (key != key_f10)
-            continue;
-        if (vital_missing(f)) {
+    // After a refusal the cursor goes to the field to complete or mend.
+    const auto check = [&]() -> FormCheckResult {
+        if (const char* empty = vital_missing(f)) {
             error_box(" Missing vital information; please complete ");
             status_wait_any();
-            continue;
+            return {FormCheck::again, field_of(w, empty)};
         }
-        if (const char* message = first_refusal(f)) {
+        const char* refused = nullptr;
+        if (const char* message = first_refusal(f, refused)) {
             error_box(message);
             status_wait_any();
-            continue;
+            return {FormCheck::again, field_of(w, refused)};
         }
-        accepted = true;
-        break;
-    }
+        return FormCheck::accept;
+    };
+    // ESC only starts the form again, unless no key can ever come.
+    int key = key_esc;
+    do
+        key = form_run_until(w, check);
+    while (key == key_esc && !input_exhausted());
+    const bool accepted = key == key_f10;
     form_free(w);
     win_close();
     if (!accepted)

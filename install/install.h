@@ -8,9 +8,11 @@
 // started (the tests start a headless one).
 #include <string>
 
-// The distribution archive, looked for in the current directory.
+// The distribution archive, looked for in the current directory, then among the files
+// installed with the program (PREFIX/share/penmark, where `make install` puts it).
 inline constexpr const char* install_archive_name = "PENM2-12.ZIP";
-// The installer's help file, looked for in the current directory and on PATH.
+// The installer's help file, looked for in the current directory and on PATH, then among
+// the files installed with the program.
 inline constexpr const char* install_help_name = "install.hlp";
 
 // Exit statuses: how far the installation got.
@@ -19,6 +21,7 @@ enum InstallStatus : int {
     install_no_archive = 1,  // no unpacker, or no archive in the current directory
     install_cancelled = 2,   // ESC in the directory window
     install_no_msg_dir = 3,  // the message directory cannot be made
+    install_bad_argument = 4,  // an argument it does not take
 };
 
 // What the user chose, trimmed, and the directories made from it. Directories are held
@@ -36,7 +39,8 @@ struct InstallSettings {
 };
 
 // The whole program: takes the terminal, runs the steps and gives the terminal back.
-int install_main();
+// --help (or -h) prints what it does instead; any other argument is refused.
+int install_main(int argc, char** argv);
 // The steps on a started screen; returns the exit status.
 int install_run();
 
@@ -45,6 +49,9 @@ void install_backdrop();
 // The unpacker's file: PKUNZIP2 or PKUNZIP (for boards that keep them), else unzip, in the
 // current directory or on PATH. Empty when there is none.
 std::string find_unpacker();
+// The archive to unpack: in the current directory, else the one installed with the
+// program. Empty when there is none.
+std::string find_archive();
 // The directory window: the installation directory, until F10 (true) or ESC (false).
 bool ask_install_directory(InstallSettings& settings);
 // Makes the installation and message directories; false (after its message) when the

@@ -1,6 +1,5 @@
 #include "install/install.h"
-#include "platform/file_info.h"
-#include "platform/path_resolve.h"
+#include "platform/program_data_dir.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -20,14 +19,19 @@ int install_run()
     const std::string unpacker = find_unpacker();
     if (unpacker.empty())
         return fail(" You must have unzip, PKUNZIP2 or PKUNZIP on your PATH ", install_no_archive);
-    if (!file_info(install_archive_name).exists)
-        return fail(" PENM2-12.ZIP must be in the default directory ", install_no_archive);
+    const std::string archive = find_archive();
+    if (archive.empty()) {
+        const std::string where = " or in " + program_data_dir() + " (make install puts it there) ";
+        error_box2(" PENM2-12.ZIP must be in the default directory ", where.c_str());
+        status_wait_any();
+        return install_no_archive;
+    }
     InstallSettings settings;
     if (!ask_install_directory(settings))
         return install_cancelled;
     if (!make_directories(settings))
         return install_no_msg_dir;
-    unpack_archive(unpacker, path_resolve(install_archive_name), settings);
+    unpack_archive(unpacker, archive, settings);
     write_command_files(settings);
     write_configuration(settings);
     status_close();

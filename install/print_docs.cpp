@@ -18,6 +18,14 @@ void report(const char* text)
     status_wait_any();
 }
 
+// The box, with a line under it naming the command or file of $PENMPRN that failed.
+void report_printer(const char* text)
+{
+    const std::string detail = " " + printer_failure() + " ";
+    error_box2(text, detail.c_str());
+    status_wait_any();
+}
+
 // True when ESC was pressed since the last look; other keys are passed over.
 bool escape_pressed()
 {
@@ -32,7 +40,7 @@ bool escape_pressed()
 void print_docs(const InstallSettings& settings)
 {
     if (!printer_ready()) {
-        report(" Printer not ready ");
+        report_printer(" Printer not ready ");
         return;
     }
     File doc;
@@ -42,7 +50,7 @@ void print_docs(const InstallSettings& settings)
     }
     PrinterJob printer;
     if (!printer.open()) {
-        report(" Can't open PRN ");
+        report_printer(" Can't open PRN ");
         return;
     }
     std::string pending;
@@ -61,7 +69,7 @@ void print_docs(const InstallSettings& settings)
         const size_t take = end != std::string::npos && end < doc_line_length ? end + 1
                                                                                 : std::min(pending.size(), doc_line_length);
         if (!printer.write(std::string_view(pending).substr(0, take))) {
-            report(" Printing failed ");
+            report_printer(" Printing failed ");
             return;
         }
         pending.erase(0, take);
@@ -73,5 +81,5 @@ void print_docs(const InstallSettings& settings)
         }
     }
     if (!printer.close())
-        report(" Printing failed ");
+        report_printer(" Printing failed ");
 }

@@ -1,7 +1,7 @@
 #include "maint/breakdown.h"
 
 #include "base/tmsg_access.h"
-#include "maint/header_blocks.h"
+#include "base/header_blocks.h"
 
 namespace {
 

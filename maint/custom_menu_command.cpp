@@ -20,7 +20,7 @@ bool run_global_key(int code)
         const auto& command = ui_state.user_commands[code - key_alt_f1];
         if (!command)
             return false;
-        ui_state.shell_runner(ui_state.macro_expander ? ui_state.macro_expander(*command) : *command);
+        ui_state.shell_runner(ui_state.macro_expander(*command));
         return true;
     }
     if (code == key_snapshot && ui_state.snapshot) {

@@ -2,7 +2,7 @@
 
 #include "core/text_clean.h"
 #include "core/text_line_reader.h"
-#include "maint/header_blocks.h"
+#include "base/header_blocks.h"
 #include "platform/file.h"
 
 namespace {

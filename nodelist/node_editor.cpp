@@ -4,6 +4,7 @@
 #include "core/text_clean.h"
 #include "nodelist/node_edit_record.h"
 #include "nodelist/nodelist.h"
+#include "platform/command_words.h"
 #include "platform/process_run.h"
 #include "ui/form.h"
 #include "ui/key_codes.h"
@@ -15,7 +16,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 
 namespace {
 
@@ -47,10 +47,7 @@ bool side_list_ready(std::string& outbound)
 // names go to it as they are, whatever they hold.
 void edit_files(const std::vector<std::string>& files)
 {
-    std::vector<std::string> argv;
-    std::istringstream words(*config.editor);
-    for (std::string w; words >> w;)
-        argv.push_back(w);
+    std::vector<std::string> argv = command_words(*config.editor);
     argv.insert(argv.end(), files.begin(), files.end());
     run_child([&] { return process_spawn(argv); }, false);
 }

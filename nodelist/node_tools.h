@@ -15,8 +15,10 @@ void node_editor();
 // of the configuration (which keeps it without its separator), else $KOUTBOUND. Empty
 // when neither is set.
 std::string node_outbound_prefix();
-// The files of an outbound list of the node: flavour letter (or R for the request
-// lists), then "zone.net.node.0." and any extension.
+// The files of an outbound list of the node: the external mail processor's, named by
+// the flavour letter (or R for the request lists), then "zone.net.node.0." and any
+// extension; and the BinkleyTerm-style one the export writes in the zone's directory
+// ("00fa0066.CLO", HLO, DLO, FLO for normal, REQ; the manual flavour has none).
 std::vector<std::string> node_side_files(const std::string& outbound, char letter, uint16_t zone, uint16_t net,
                                          uint16_t node);
 

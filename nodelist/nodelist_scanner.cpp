@@ -40,23 +40,17 @@ bool ask_zone_net(uint16_t& zone, uint16_t& net)
     if (FormField* f = form_add_field(7, 2, 'N', net_text, "_____", w))
         form_set_help(40, 5, "net       ", f);
     form_pad_fields(w);
-    bool accepted = false;
-    for (;;) {
-        const int key = form_run(w);
-        if (key == key_esc)
-            break;
-        if (key != key_f10)
-            continue;
+    const bool accepted = form_run_until(w, [&] {
         const int64_t z = text_atoi(zone_text), n = text_atoi(net_text);
         if (z >= 1 && z <= 65535 && n >= 0 && n <= 65533) {
             zone = static_cast<uint16_t>(z);
             net = static_cast<uint16_t>(n);
-            accepted = true;
-            break;
+            return FormCheck::accept;
         }
         error_box(" Invalid value(s)...zone = 1-65535, net = 0-65533 ");
         status_wait_any();
-    }
+        return FormCheck::again;
+    }) == key_f10;
     form_trim_fields(w);
     form_free(w);
     win_close();

@@ -4,22 +4,25 @@
 #include <unistd.h>
 
 namespace {
-std::atomic<BellSink> bell_sink{nullptr};
-}
 
-void bell_set_sink(BellSink sink)
+void bell_to_stderr()
 {
-    bell_sink = sink;
-}
-
-void bell_ring()
-{
-    if (BellSink sink = bell_sink.load()) {
-        sink();
-        return;
-    }
     if (isatty(2)) {
         ssize_t ignored = write(2, "\a", 1);
         (void)ignored;
     }
+}
+
+std::atomic<BellSink> bell_sink{bell_to_stderr};
+
+}  // namespace
+
+void bell_set_sink(BellSink sink)
+{
+    bell_sink = sink ? sink : bell_to_stderr;
+}
+
+void bell_ring()
+{
+    bell_sink.load()();
 }

@@ -13,3 +13,6 @@ int directory_create(const std::string& path);
 // The names of the entries of a directory (without "." and ".."), in no set order; empty
 // when it cannot be read.
 std::vector<std::string> directory_list(const std::string& path);
+// Writes the directory's entries through to the disk, so that renames in it survive a
+// power cut: 0 or an errno value.
+int directory_sync(const std::string& path);

@@ -56,6 +56,26 @@ bool take_share_markers(int fd, bool reads, bool writes, bool denies_read, bool 
     return true;
 }
 
+FileStamp stamp_of(const struct stat& st)
+{
+    FileStamp s;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return s;
+}
+
+// True when the name no longer leads to the file opened: it was renamed over (the message
+// base mender puts rebuilt files in place that way) between the open and the share check.
+bool replaced_meanwhile(int fd, const std::string& path)
+{
+    struct stat opened {}, named {};
+    if (fstat(fd, &opened) != 0 || stat(path.c_str(), &named) != 0)
+        return true;
+    return opened.st_ino != named.st_ino || opened.st_dev != named.st_dev;
+}
+
 }  // namespace
 
 File::~File()
@@ -105,7 +125,7 @@ int File::open(const std::string& name, FileAccess access, FileShare share, unsi
     const bool writes = access != FileAccess::read;
     const bool denies_read = share == FileShare::deny_read || share == FileShare::deny_read_write;
     const bool denies_write = share == FileShare::deny_write || share == FileShare::deny_read_write;
-    if (!take_share_markers(fd, reads, writes, denies_read, denies_write)) {
+    if (!take_share_markers(fd, reads, writes, denies_read, denies_write) || replaced_meanwhile(fd, path)) {
         ::close(fd);
         return EACCES;
     }
@@ -229,15 +249,40 @@ bool File::truncate(int64_t length)
     return fd_ >= 0 && ftruncate(fd_, length) == 0;
 }
 
-int File::lock(int64_t offset, int64_t length)
+int File::sync()
+{
+    if (fd_ < 0)
+        return EBADF;
+    return ::fsync(fd_) == 0 ? 0 : errno;
+}
+
+FileStamp File::stamp() const
+{
+    struct stat st {};
+    if (fd_ < 0 || fstat(fd_, &st) != 0)
+        return {};
+    return stamp_of(st);
+}
+
+int File::lock_range(short type, int64_t offset, int64_t length)
 {
     if (fd_ < 0)
         return EBADF;
     if (offset < 0 || length <= 0 || offset >= share_base || length > share_base - offset)
         return EINVAL;
-    if (set_lock(fd_, F_WRLCK, offset, length))
+    if (set_lock(fd_, type, offset, length))
         return 0;
     return (errno == EAGAIN || errno == EACCES) ? EACCES : errno;
+}
+
+int File::lock(int64_t offset, int64_t length)
+{
+    return lock_range(F_WRLCK, offset, length);
+}
+
+int File::lock_shared(int64_t offset, int64_t length)
+{
+    return lock_range(F_RDLCK, offset, length);
 }
 
 int File::unlock(int64_t offset, int64_t length)

@@ -13,6 +13,16 @@
 enum class FileAccess { read, write, read_write };
 enum class FileShare { deny_none, deny_write, deny_read, deny_read_write };
 
+// Which file a handle or a name stands for, and its state: a rename over the name or any
+// write to the file changes it.
+struct FileStamp {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = -1;
+    int64_t mtime_ns = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 enum FileOpenFlags : unsigned {
     file_create = 1,    // create the file (read and write permission) when it is missing
     file_truncate = 2,  // empty the file once the share check has passed
@@ -27,7 +37,9 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    // Opens name (resolved with path_resolve). Returns 0 or an errno value.
+    // Opens name (resolved with path_resolve). Returns 0 or an errno value. A file that
+    // another program renamed over the name while it was being opened counts as a sharing
+    // violation, so that a retry opens the file now under the name, never the one replaced.
     int open(const std::string& name, FileAccess access, FileShare share, unsigned flags = 0);
     void close();
     bool is_open() const { return fd_ >= 0; }
@@ -44,12 +56,20 @@ public:
     int64_t tell() const;
     int64_t size() const;
     bool truncate(int64_t length);
+    // Writes the file's data through to the disk: 0 or an errno value.
+    int sync();
+    FileStamp stamp() const;
 
     // Exclusive lock of a byte range without waiting: 0, EACCES when another handle holds
     // a lock in the range, or another errno value.
     int lock(int64_t offset, int64_t length);
+    // Shared lock of a byte range without waiting, which a handle opened only for reading
+    // can hold: it keeps out every exclusive lock (a writer's) but not other shared ones.
+    // 0, EACCES when another handle holds an exclusive lock in the range, or another errno.
+    int lock_shared(int64_t offset, int64_t length);
     int unlock(int64_t offset, int64_t length);
 
 private:
+    int lock_range(short type, int64_t offset, int64_t length);
     int fd_ = -1;
 };

@@ -42,7 +42,9 @@ int input_key_take()
 
 namespace {
 
-std::atomic<void (*)()> wait_hook{nullptr};
+void no_wait_hook() {}
+
+std::atomic<void (*)()> wait_hook{no_wait_hook};
 
 bool input_pending()
 {
@@ -55,7 +57,7 @@ bool input_pending()
 
 void input_set_wait_hook(void (*hook)())
 {
-    wait_hook = hook;
+    wait_hook = hook ? hook : no_wait_hook;
 }
 
 void input_wait(uint32_t ms)
@@ -73,9 +75,9 @@ void input_wait(uint32_t ms)
         return;
     // The hook waits for input itself; its own waits do not run it again.
     static thread_local bool in_hook = false;
-    if (void (*hook)() = wait_hook.load(); hook && !in_hook) {
+    if (!in_hook) {
         in_hook = true;
-        hook();
+        wait_hook.load()();
         in_hook = false;
     }
     ScreenBackend* backend;

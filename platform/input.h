@@ -21,11 +21,11 @@ bool input_mouse_take(MouseEvent& event);
 // True while mouse button 1 of the last press is still held down (key repeat).
 bool input_mouse_held();
 // Presents the screen, then waits up to ms milliseconds for input to arrive. Each wait
-// first runs the wait hook (when one is installed and not already running).
+// first runs the wait hook (unless that is what waits).
 void input_wait(uint32_t ms);
 // A hook of the layers above, run on the thread that waits for input whenever it is about
 // to wait: the results of background workers are shown there, by the thread that owns
-// the screen. Null removes it.
+// the screen. Null puts back the default, which does nothing.
 void input_set_wait_hook(void (*hook)());
 // True when no input can ever arrive: no screen runs, or the headless script is used up.
 bool input_exhausted();

@@ -1,14 +1,20 @@
 #pragma once
 // "PRN", the printer. Output for it goes to the command or device named by $PENMPRN
-// (default: the lpr spooler). A value that names an existing file or device (it holds a
-// "/" and is not an executable program) is written to directly; anything else is a
-// command line, run without a shell, which reads the print job on its standard input.
+// (default: the lpr spooler). A value that names a file or device (it holds a "/", no
+// blank, and is not an executable program) is appended to, and made when it is missing;
+// anything else is a command line, run without a shell, which reads the print job on its
+// standard input.
 #include <string>
 #include <string_view>
 #include <sys/types.h>
 
-// True when a file target is writable, or when a command's program is found on PATH.
+// True when a file target is writable (or can be made), or when a command's program is
+// found on PATH.
 bool printer_ready();
+
+// Why the printer last failed, naming the command or file that did ("PENMPRN file
+// /srv/prn/out: Permission denied"); empty while nothing has failed.
+std::string printer_failure();
 
 // One print job: everything written between open and close goes to one run of the
 // printer command (or one open of the device), so a whole print run is one spooler job.
@@ -32,4 +38,5 @@ private:
     int fd_ = -1;
     pid_t child_ = -1;
     bool failed_ = false;
+    std::string target_;  // how the failures name it
 };

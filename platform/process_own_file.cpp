@@ -12,3 +12,13 @@ std::string process_own_file()
         return std::string();
     return std::string(buffer.data(), static_cast<size_t>(n));
 }
+
+std::string process_sibling_program(const std::string& name)
+{
+    const std::string self = process_own_file();
+    const size_t slash = self.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    const std::string sibling = self.substr(0, slash + 1) + name;
+    return ::access(sibling.c_str(), X_OK) == 0 ? sibling : std::string();
+}

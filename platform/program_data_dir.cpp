@@ -1,15 +1,10 @@
 #include "platform/program_data_dir.h"
 
-#include <climits>
-#include <unistd.h>
+#include "platform/process_own_file.h"
 
 std::string program_data_dir()
 {
-    char buffer[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0)
-        return {};
-    std::string path(buffer, static_cast<size_t>(n));
+    std::string path = process_own_file();
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos)
         return {};

@@ -23,6 +23,8 @@ pid_t spawn_child(const std::vector<std::string>& argv, const SpawnOptions& opti
         posix_spawn_file_actions_adddup2(&files, options.stdin_fd, 0);
     else if (options.quiet)
         posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    if (options.directory)
+        posix_spawn_file_actions_addchdir_np(&files, options.directory);
     if (options.quiet) {
         posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);

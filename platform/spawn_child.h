@@ -10,6 +10,7 @@ struct SpawnOptions {
     bool search_path = true;   // argv[0] looked up on PATH
     int stdin_fd = -1;         // a descriptor to read as standard input (quiet or not)
     const char* program = nullptr;  // the file to run, when it is not argv[0]
+    const char* directory = nullptr;  // the directory the child starts in, when not ours
 };
 
 // Starts argv[0] with argv; the child has no blocked signals and default actions, whatever

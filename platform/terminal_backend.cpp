@@ -6,6 +6,7 @@
 #include "platform/charset.h"
 #include "platform/codepage.h"
 #include "platform/line_ends.h"
+#include "platform/screen.h"
 #include "platform/screen_state.h"
 #include "platform/teletype.h"
 #include "platform/terminal_restore.h"
@@ -60,10 +61,13 @@ void on_fatal(int sig)
 }
 
 // At exit the console lines still on the screen are written to the terminal given back,
-// so that the message of a program that ends during start-up stays readable. They end
+// so that the message of a program that ends during start-up stays readable. Under the
+// screen lock: a present of the presenter thread under way ends first, and none comes
+// after the restore (present draws only while it is armed) to overwrite the lines. The lines end
 // with a line end, so that what the shell writes next starts a line of its own.
 void restore_at_exit()
 {
+    ScreenLock lock;
     const bool was_armed = terminal_restore_state().armed;
     terminal_restore_now();
     if (!was_armed)
@@ -424,8 +428,6 @@ void TerminalBackend::draw_cell(int col, int row, Cell cell)
 void TerminalBackend::present(ScreenState& state)
 {
     dirty_ = false;
-    // Once the terminal has been given back at exit, a thread still writing to the screen
-    // must not draw over the shell's lines.
     if (suspended_ || !screen_ || !terminal_restore_state().armed)
         return;
     set_term(screen_);

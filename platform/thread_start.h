@@ -4,7 +4,8 @@
 
 enum class ThreadPriority { normal, idle };
 
-// Starts a thread at the given priority (idle = the idle-time class, SCHED_IDLE).
+// Starts a thread at the given priority (idle = the idle-time class, SCHED_BATCH: behind
+// the threads that wait for the user, never starved by other programs).
 std::thread thread_start(std::function<void()> body, ThreadPriority priority);
 
 // Sets the priority of the calling thread.

@@ -52,15 +52,18 @@ uint16_t area_list()
     bool cancelled = false;
     int line = 1;
 
-    // Writes the page from top; a key typed meanwhile is read: F10 jumps, ESC cancels.
-    auto write_page = [&]() {
+    // Writes the page from top; a key typed meanwhile is read when it is F10 (the jump),
+    // ESC (cancel) or a repeat of the key that turned the page, which is dropped so that a
+    // held key stops where it is let go. Any other waits for the list.
+    auto write_page = [&](int turned_by) {
         win_clear();
         const size_t shown = std::min<size_t>(page, count - top);
         for (size_t i = 0; i < shown; ++i) {
             write_line(static_cast<int>(i), top + i);
-            if (!key_ready())
+            const int key = input_key_peek();
+            if (key != key_esc && key != key_f10 && key != turned_by)
                 continue;
-            const int key = input_key_take();
+            input_key_take();
             if (key == key_esc) {
                 cancelled = true;
                 return;
@@ -75,7 +78,7 @@ uint16_t area_list()
         win_goto(0, shown == 0 ? 0 : static_cast<int>(shown) - 1);
     };
 
-    write_page();
+    write_page(0);
     while (!chosen && !cancelled) {
         const int shown = static_cast<int>(std::min<size_t>(page, count - top));
         line = std::clamp(line, 1, std::max(shown, 1));
@@ -91,7 +94,7 @@ uint16_t area_list()
             break;
         case key_home:
             top = 0;
-            write_page();
+            write_page(r);
             break;
         case key_up:
             if (top > 0) {
@@ -111,18 +114,18 @@ uint16_t area_list()
         case key_pgup:
         case key_left:
             top = top >= static_cast<size_t>(page) ? top - page : 0;
-            write_page();
+            write_page(r);
             break;
         case key_pgdn:
         case key_right:
             if (top + page < count) {
                 top = std::min(top + page, count - page);
-                write_page();
+                write_page(r);
             }
             break;
         case key_end:
             top = count > static_cast<size_t>(page) ? count - page : 0;
-            write_page();
+            write_page(r);
             break;
         default:
             if (r >= 1 && r <= shown)

@@ -65,18 +65,14 @@ uint16_t area_select()
         form_set_help(0, 0, "areamsg#  ", area_field);
         form_set_help(0, 0, "areamsg#  ", msg_field);
         form_pad_fields(w);
-        for (;;) {
-            const int key = form_run(w);
-            if (key == key_esc)
-                break;
-            if (key != key_f10)
-                continue;
+        form_run_until(w, [&] {
             if (const uint16_t area = take_area()) {
                 result = area;
-                break;
+                return FormCheck::accept;
             }
             error_box(" Invalid area number ");
-        }
+            return FormCheck::again;
+        });
     }
     form_free(w);
     area_select_form.window = nullptr;

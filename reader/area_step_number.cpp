@@ -3,7 +3,6 @@
 #include "base/area_files.h"
 #include "core/areas.h"
 #include "core/globals.h"
-#include "platform/input.h"
 #include "ui/key_codes.h"
 #include "ui/key_get.h"
 #include "ui/message_box.h"
@@ -35,7 +34,7 @@ bool area_step_number(ReaderRun& run, int direction)
             found = area;
             break;
         }
-        if (key_ready() && input_key_take() == key_esc)
+        if (key_esc_typed())
             break;
     }
     status_close();

@@ -2,7 +2,6 @@
 
 #include "core/area_record.h"
 #include "core/globals.h"
-#include "platform/input.h"
 #include "ui/key_codes.h"
 #include "ui/key_get.h"
 
@@ -28,7 +27,7 @@ bool area_step_table(ReaderRun& run, int direction)
         reader_select_area(area_table[at].number);
         if (msg_count > 0 || area_table[at].number == start_area)
             break;
-        if (key_ready() && input_key_take() == key_esc)
+        if (key_esc_typed())
             break;
     }
     if (msg_count == 0) {

@@ -27,6 +27,12 @@ int command_loop(MsgView& view, uint16_t highest_seen)
 {
     int next_key = 0;
     unsigned drawn_at = ui_resize_count();
+    // A resize while the reader waits, or while a command's dialog is up over the page,
+    // draws the page at the new size at once; the dialog is put back over it.
+    const ResizeRedraw redraw([&] {
+        reader_redraw(view, highest_seen);
+        return true;
+    });
     for (;;) {
         // A resize followed while a command ran left the page at the old size.
         if (drawn_at != ui_resize_count())
@@ -47,11 +53,8 @@ int command_loop(MsgView& view, uint16_t highest_seen)
 
         int key = next_key;
         if (!key) {
-            const ResizeRedraw redraw([&] {
-                reader_redraw(view, highest_seen);
-                return true;
-            });
             key = reader_wait_key();
+            reader_typed_key = key;
         }
         drawn_at = ui_resize_count();
         next_key = 0;

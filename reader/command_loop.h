@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+struct Menu;
 struct MouseEvent;
 
 // Results of a reader key's work on the message besides a key to leave it with.
@@ -18,6 +19,9 @@ inline constexpr int command_reprepare = -2;  // read the text again and show it
 // The value of the kludge ^A keyword: from skip characters after the keyword up to its CR,
 // without blanks and tabs at either end, at most max characters; empty when missing.
 std::string kludge_value(std::string_view text, std::string_view keyword, size_t max, size_t skip = 0);
+// The text inside the "(...)" at the end of the last origin line (" * Origin:" after a
+// CR), or false when there is none.
+bool origin_line_address(std::string_view text, std::string& address);
 // Takes the origin address of current_header (and orig_domain) from the MSGID kludge or
 // the origin line, and the thread values; writes the header back when it changed.
 void fix_origin_address(std::string_view text);
@@ -51,5 +55,7 @@ void exclude_thread();
 void thread_key_setup(int key);
 void variable_dump();
 void node_info();
-// The pull-down menus; the code of the chosen item, or 0.
+// The pull-down menus, made from the key table; the code of the chosen item, or 0.
 int reader_menu();
+// The menus of the bar, made once from the rows of the key table that show them.
+const Menu* reader_menus();

@@ -90,7 +90,7 @@ bool export_here(uint16_t msg, const std::string& name, bool overwrite, bool as_
         OutputRun run(overwrite);
         written = format_message(address_lines, as_quotes ? format_quote : format_export, w, "", "", name);
         if (written && !run.finish()) {
-            error_box(" Printer not ready ");
+            printer_not_ready_box();
             written = 0;
         }
     }
@@ -135,22 +135,16 @@ void export_dialog()
             form_set_help(1, 1, "asquote   ", f);
         form_pad_fields(w);
 
-        bool go = false;
         bool overwrite = false;
         std::string file;
         long msg = 0;
-        for (;;) {
-            const int key = form_run(w);
-            if (key == key_esc)
-                break;
-            if (key != key_f10)
-                continue;
+        const bool go = form_run_until(w, [&] {
             file = trimmed(name);
             msg = std::strtol(number, nullptr, 10);
             if (file.empty() || msg < 1 || msg > msg_count) {
                 error_box(" Invalid parameter ");
                 status_wait_any();
-                continue;
+                return FormCheck::again;
             }
             config.export_name = file;
             // The area's own export file is always appended to.
@@ -159,18 +153,17 @@ void export_dialog()
                 if (info.exists && info.is_dir) {
                     error_box(" Name refers to a directory ");
                     status_wait_any();
-                    continue;
+                    return FormCheck::again;
                 }
                 if (info.exists) {
                     const Answer answer = ask_exists();
                     if (answer == Answer::reenter)
-                        continue;
+                        return FormCheck::again;
                     overwrite = answer == Answer::overwrite;
                 }
             }
-            go = true;
-            break;
-        }
+            return FormCheck::accept;
+        }) == key_f10;
         status_close();
         form_free(w);
         win_close_window(w);

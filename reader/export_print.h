@@ -64,5 +64,14 @@ int format_message_bg(bool address_lines, bool show_kludges, int mode, uint16_t 
                       const std::string& file_name, const MsgHeader& header, bool ansi_area = false,
                       const PrintSettings& settings = PrintSettings::from_config());
 
-// The completion box of a background job, shown when the screen may be used; empty: none.
-extern void (*print_thread_report)(const char* title, const char* text);
+namespace print_hook_default {
+void report(const char* title, const char* text);
+}  // namespace print_hook_default
+
+// What a background print or export needs of the program's top. Left as it is, or reset
+// with PrintHooks(), no completion box is shown.
+struct PrintHooks {
+    // The completion box of a background job, shown when the screen may be used.
+    void (*report)(const char* title, const char* text) = print_hook_default::report;
+};
+extern PrintHooks print_hooks;

@@ -4,47 +4,21 @@
 #include "base/msg_access.h"
 #include "core/area_record.h"
 #include "core/globals.h"
+#include "core/net_address.h"
 #include "core/parse_address.h"
 #include "reader/reader_state.h"
 
 namespace {
-
-// The address of "(...)" at the end of the last origin line, or false.
-bool origin_line_address(std::string_view text, std::string& address)
-{
-    constexpr std::string_view marker = "\r * Origin:";
-    size_t last = std::string_view::npos;
-    for (size_t at = text.find(marker); at != std::string_view::npos; at = text.find(marker, at + 1))
-        last = at;
-    if (last == std::string_view::npos)
-        return false;
-    const size_t start = last + marker.size();
-    size_t end = text.find('\r', start);
-    if (end == std::string_view::npos) {
-        end = text.rfind(')');
-        if (end == std::string_view::npos || end < start)
-            end = text.size();
-    }
-    if (end <= start)
-        return false;
-    const size_t open = text.rfind('(', end - 1);
-    if (open == std::string_view::npos || open < start)
-        return false;
-    const size_t close = text.find_first_of(")\r", open + 1);
-    address = std::string(text.substr(open + 1, close == std::string_view::npos ? close : close - open - 1));
-    return true;
-}
 
 // Reads the address into the origin of current_header; a text that holds no address
 // leaves it as it was. Returns the domain found.
 std::string take_address(const std::string& text)
 {
     MsgHeader& h = current_header;
-    NetAddress a;
-    a.zone = h.orig_zone, a.net = h.orig_net, a.node = h.orig_node, a.point = h.orig_point;
+    NetAddress a = header_origin(h);
     const char* cursor = text.c_str();
     parse_address(cursor, a, nullptr);
-    h.orig_zone = a.zone, h.orig_net = a.net, h.orig_node = a.node, h.orig_point = a.point;
+    header_set_origin(h, a);
     return a.domain ? a.domain->substr(0, orig_domain_max) : std::string();
 }
 
@@ -80,10 +54,7 @@ void fix_origin_address(std::string_view text)
     const bool changed = before.orig_zone != h.orig_zone || before.orig_net != h.orig_net ||
                          before.orig_node != h.orig_node || before.orig_point != h.orig_point;
     if (before.orig_zone == 0 && changed) {
-        const MsgHeader found = h;
-        msg_update_header([&](MsgHeader& stored) {
-            stored.orig_zone = found.orig_zone, stored.orig_net = found.orig_net;
-            stored.orig_node = found.orig_node, stored.orig_point = found.orig_point;
-        });
+        const NetAddress found = header_origin(h);
+        msg_update_header([&](MsgHeader& stored) { header_set_origin(stored, found); });
     }
 }

@@ -1,6 +1,7 @@
 #include "reader/format_message.h"
 
 #include "base/text_charset.h"
+#include "core/temp_files.h"
 #include "reader/format_steps.h"
 
 #include "base/current_header.h"
@@ -88,7 +89,8 @@ std::optional<std::string> readable_text()
 int format_message(bool address_lines, int mode, Window* progress, std::string_view to_text, std::string_view text2,
                    const std::string& file_name)
 {
-    if (file_name.size() >= 6 && text_equal_any_case(std::string_view(file_name).substr(0, 6), "MSGTMP"))
+    if (is_temp_text_name(file_name) ||
+        (file_name.size() >= 6 && text_equal_any_case(std::string_view(file_name).substr(0, 6), "MSGTMP")))
         remove_temp_files();
     reply_msgid.clear();
     reply_charset.clear();
@@ -105,7 +107,7 @@ int format_message(bool address_lines, int mode, Window* progress, std::string_v
     }
     if (opened == FormatTarget::not_ready) {
         out.close();
-        error_box(" Printer not ready ");
+        printer_not_ready_box();
         return 0;
     }
 

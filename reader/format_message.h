@@ -39,7 +39,8 @@ int format_message(bool address_lines, int mode, Window* progress, std::string_v
 void print_message();
 
 // The " Quote String " dialog: the prefix for quoted lines (by default a blank, the
-// initials of the From name of current_header and "> "), or "NOQUOTE" for no quoting.
+// initials of the From name of current_header and "> "; one typed ends in one blank), or
+// "NOQUOTE" for no quoting.
 std::string quote_string_dialog();
 // The default quote prefix for a sender's name: " JS> " for "John Smith".
 std::string default_quote_string(std::string_view from);

@@ -19,9 +19,11 @@ void draw_header_names();
 // "Std->[...]  Extra->[...]": one letter per set bit of attr and attr2 of current_header.
 std::string attr_string();
 
-// Shows the current message and runs the command loop on it; returns the key the reader
-// loop carries out. highest_seen is raised to current_msg.
-int read_message(bool personal_only, uint16_t& highest_seen);
+// Shows the current message in view and runs the command loop on it; returns the key the
+// reader loop carries out, with the page still in view. highest_seen is raised to
+// current_msg.
+struct MsgView;
+int read_message(bool personal_only, uint16_t& highest_seen, MsgView& view);
 
 // The next screen line (at most width characters) of the text at cursor, into line;
 // cursor moves past what the line used. Kludge lines (^A at text_start or after a CR) are

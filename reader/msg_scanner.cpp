@@ -42,20 +42,16 @@ uint16_t ask_start()
         form_set_help(1, 1, "low       ", f);
     form_pad_fields(w);
     uint16_t result = 0;
-    for (;;) {
-        const int key = form_run(w);
-        if (key == key_esc)
-            break;
-        if (key != key_f10)
-            continue;
+    form_run_until(w, [&] {
         const int64_t value = text_atoi(start);
         if (value >= 1 && value <= msg_count) {
             result = static_cast<uint16_t>(value);
-            break;
+            return FormCheck::accept;
         }
         error_box(" Invalid. ");
         status_wait();
-    }
+        return FormCheck::again;
+    });
     form_free(w);
     win_close();
     return result;

@@ -28,16 +28,15 @@ uint16_t msg_select()
     if (FormField* f = form_add_field(25, 2, 'N', number, "_____", w)) {
         form_set_help(0, 0, "messages  ", f);
         form_pad_fields(w);
-        for (;;) {
-            if (form_run(w) != key_f10)
-                break;
+        form_run_until(w, [&] {
             const int64_t value = text_atoi(number);
             if (value >= 1 && value <= msg_count) {
                 current_msg = static_cast<uint16_t>(value);
-                break;
+                return FormCheck::accept;
             }
             error_box(" Invalid ");
-        }
+            return FormCheck::again;
+        });
         form_free(w);
     }
     win_close_window(w);

@@ -85,14 +85,17 @@ int prepare_message(MsgView& view, uint16_t& highest_seen)
     view.utf8 = text_to_unicode(view.text, header_charset);
     draw_header_names();
 
-    // A key typed ahead that moves on is taken at once, without showing the page.
+    // A key typed ahead that moves on is taken at once, without showing the page; any
+    // other waits for the command loop.
     if (key_ready()) {
-        const int key = input_key_take();
+        const int key = input_key_peek();
         if (key == key_ctrl_pgup || key == key_left) {
+            input_key_take();
             read_direction = -1;
             return key;
         }
         if (key == key_ctrl_pgdn || key == key_right) {
+            input_key_take();
             read_direction = 1;
             return key;
         }

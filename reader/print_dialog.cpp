@@ -112,7 +112,7 @@ bool open_target(FormatTarget& out, const std::string& target, bool& opened)
     opened = result == FormatTarget::opened;
     if (result == FormatTarget::not_ready) {
         out.close();
-        error_box(" Printer not ready ");
+        printer_not_ready_box();
         return false;
     }
     return true;
@@ -216,7 +216,7 @@ void print_here(uint16_t from, uint16_t to, const std::string& target, const std
         out.close();
     }
     if (!run.finish()) {
-        error_box(" Printer not ready ");
+        printer_not_ready_box();
         status_wait_any();
     }
     current_msg = saved_msg;

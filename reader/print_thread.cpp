@@ -14,7 +14,10 @@
 #include <algorithm>
 #include <system_error>
 
-void (*print_thread_report)(const char* title, const char* text) = nullptr;
+// Without the program's top no box of a background job can be shown: none is.
+void print_hook_default::report(const char*, const char*) {}
+
+PrintHooks print_hooks;
 
 void print_thread(PrintJob job)
 {
@@ -54,8 +57,8 @@ void print_thread(PrintJob job)
     out.close();
     run.finish();
     CriticalGuard guard;
-    if (!screen_sem.is_set() && print_thread_report)
-        print_thread_report(" Printing ", " Complete ");
+    if (!screen_sem.is_set())
+        print_hooks.report(" Printing ", " Complete ");
 }
 
 bool print_thread_start(const PrintJob& job)

@@ -45,8 +45,13 @@ std::string quote_string_dialog()
         return fallback;
     if (no_quotes_box[0] == check_on)
         return "NOQUOTE";
+    // The field is padded with blanks, so the blank that ends a prefix (" JS> ") cannot
+    // be told from the padding: the trailing blanks become one, and quoted lines read
+    // " JS> Hello" as FidoNet readers write and quote them again.
     std::string prefix = buffer;
     while (!prefix.empty() && (prefix.back() == ' ' || prefix.back() == '\t'))
         prefix.pop_back();
+    if (!prefix.empty())
+        prefix += ' ';
     return prefix;
 }

@@ -2,13 +2,14 @@
 
 #include "platform/input.h"
 #include "reader/command_loop.h"
+#include "reader/reader_state.h"
 #include "ui/ui_resize.h"
 
 // personal_only changes nothing on the message itself: the reader loop, which carries out
 // the keys that would leave the area, knows it.
-int read_message(bool, uint16_t& highest_seen)
+int read_message(bool, uint16_t& highest_seen, MsgView& view)
 {
-    MsgView view;
+    view = MsgView();
     // The status line was drawn before preparing raised highest_seen; drawn again, it
     // says what it said.
     const uint16_t status_seen = highest_seen;
@@ -22,8 +23,9 @@ int read_message(bool, uint16_t& highest_seen)
         view_from_top(view);
         if (drawn_at != ui_resize_count())
             reader_redraw(view, status_seen);
-        // Keys typed while the page was drawn are dropped.
-        while (input_key_ready())
+        // Keys typed ahead wait for the command loop, but for the repeats of the key that
+        // left the last message: a held key stops with the page drawn when it was let go.
+        while (reader_typed_key && input_key_peek() == reader_typed_key)
             input_key_take();
         const int key = command_loop(view, status_seen);
         if (key != command_reprepare)

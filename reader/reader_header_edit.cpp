@@ -2,7 +2,6 @@
 
 #include "base/msg_access.h"
 #include "core/config.h"
-#include "core/error_beep.h"
 #include "core/globals.h"
 #include "reader/reader_loop.h"
 
@@ -16,10 +15,6 @@ constexpr int attributes_only_mode = 0x80;
 
 bool reader_header_edit(ReaderRun& run, bool attributes_only)
 {
-    if (!reader_hooks.header_editor) {
-        error_beep();
-        return true;
-    }
     if (attributes_only) {
         reader_hooks.header_editor(attributes_only_mode);
     } else {

@@ -2,19 +2,32 @@
 
 #include "core/error_beep.h"
 
-namespace {
+namespace reader_hook_default {
 
-void beep_only()
-{
-    error_beep();
-}
-
-int beep_no_key()
+int header_editor(int)
 {
     error_beep();
     return 0;
 }
 
-}  // namespace
+void command()
+{
+    error_beep();
+}
 
-ReaderHooks reader_hooks{nullptr, beep_only, beep_only, beep_no_key};
+int custom_menu()
+{
+    error_beep();
+    return 0;
+}
+
+void write(bool)
+{
+    error_beep();
+}
+
+void no_receipt() {}
+
+}  // namespace reader_hook_default
+
+ReaderHooks reader_hooks;

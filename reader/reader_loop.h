@@ -12,9 +12,10 @@ extern std::string& reader_notice;
 
 // Carries out a key returned by read_message; false when reading ends.
 bool reader_carry_out(ReaderRun& run, int key);
-// Shows the current message and runs its command loop; the key to carry out, or 0 when
-// reading ends (the area became empty).
-int reader_show_message(ReaderRun& run);
+// Shows the current message in page and runs its command loop; the key to carry out, or 0
+// when reading ends (the area became empty).
+struct MsgView;
+int reader_show_message(ReaderRun& run, MsgView& page);
 // The reader status line on the last row.
 void reader_status_line(uint16_t highest_seen);
 

@@ -3,8 +3,11 @@
 #include "base/msg_access.h"
 #include "core/globals.h"
 #include "platform/input.h"
+#include "reader/command_loop.h"
+#include "reader/msg_view.h"
 #include "reader/reader_loop.h"
 #include "ui/key_codes.h"
+#include "ui/ui_resize.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -41,6 +44,7 @@ void reader_run(bool personal_only, bool stop_at_end)
     run.personal_only = personal_only;
     run.stop_at_end = stop_at_end;
     excluded_ids.clear();
+    reader_typed_key = 0;
     thread_start = 0;
     thread_with.clear();
     reader_notice.clear();
@@ -56,10 +60,24 @@ void reader_run(bool personal_only, bool stop_at_end)
     }
 
     const ReaderMouse mouse;
+    // The page stays on the screen while the key it was left with is carried out: a
+    // resize under the area list or another dialog of the reader loop draws it at the new
+    // size at once.
+    MsgView page;
+    bool page_shown = false;
+    uint16_t page_seen = 0;  // what the page's status line was drawn with
+    const ResizeRedraw redraw([&] {
+        if (page_shown)
+            reader_redraw(page, page_seen);
+        return page_shown;
+    });
     for (;;) {
-        const int key = reader_show_message(run);
+        page_shown = false;
+        page_seen = run.highest_seen;
+        const int key = reader_show_message(run, page);
         if (key == 0)
             break;
+        page_shown = true;
         if (!keeps_decryption(key))
             was_encrypted = false;
         if (!reader_carry_out(run, key))

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-int reader_show_message(ReaderRun& run)
+int reader_show_message(ReaderRun& run, MsgView& page)
 {
     help_set_topic(1, 6, "readkeys  ");
     status_close();
@@ -47,8 +47,8 @@ int reader_show_message(ReaderRun& run)
     }
     const uint16_t shown = current_msg;
     const bool wants_receipt = (current_header.attr & attr_rreq) != 0;
-    const int key = read_message(run.personal_only, run.highest_seen);
-    if (wants_receipt && reader_hooks.return_receipt) {
+    const int key = read_message(run.personal_only, run.highest_seen, page);
+    if (wants_receipt) {
         // The question is about the message just shown, even when the key that left it
         // (Ctrl-Home, Ctrl-End) has read another header already.
         const uint16_t now = current_msg;

@@ -12,6 +12,7 @@ T& lasting()
 }  // namespace
 
 int read_direction = 1;
+int reader_typed_key = 0;
 uint16_t thread_start = 0;
 std::string& thread_with = lasting<std::string>();
 std::vector<std::string>& excluded_ids = lasting<std::vector<std::string>>();
@@ -25,6 +26,8 @@ std::string& orig_domain = lasting<std::string>();
 
 std::string& crypt_key = lasting<std::string>();
 bool was_encrypted = false;
+
+ReplyTreeView& reply_tree_view = lasting<ReplyTreeView>();
 
 bool show_kludges = false;
 bool slow_output = false;

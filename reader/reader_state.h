@@ -16,6 +16,10 @@ inline constexpr size_t crypt_key_max = 78;
 
 // +1 moving forward, -1 moving backward; skips continue in this direction.
 extern int read_direction;
+// The key typed last in the reader's command loop (0 when reading starts): when it has
+// left the message, its repeats still waiting once the next page is drawn are dropped,
+// so that a held key (the auto-repeat of PgDn) stops where it was let go.
+extern int reader_typed_key;
 // The message where a thread walk started (0 = no walk under way), and the MSGID or REPLY
 // value the walk follows.
 extern uint16_t thread_start;
@@ -49,6 +53,19 @@ extern bool no_wrap_at_save;
 // prepared; draw_header_names shows From, To and Subject in it.
 struct CharsetId;
 extern const CharsetId* header_charset;
+
+// The message list's reply tree while Tab has it on: the area it was built for and that
+// area's size then, the order the reader's next and previous keys follow, each message's
+// place in that order (by number), and the branches the user closed.
+struct ReplyTreeView {
+    bool on = false;
+    uint16_t area = 0;
+    uint32_t count = 0;
+    std::vector<uint16_t> order;
+    std::vector<uint32_t> position;
+    std::vector<bool> closed;
+};
+extern ReplyTreeView& reply_tree_view;
 
 // The state of one reader_run call.
 struct ReaderRun {

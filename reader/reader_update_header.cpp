@@ -2,6 +2,7 @@
 
 #include "base/current_header.h"
 #include "base/msg_access.h"
+#include "core/net_address.h"
 
 int reader_update_header(const std::function<void(MsgHeader&)>& change)
 {
@@ -9,7 +10,6 @@ int reader_update_header(const std::function<void(MsgHeader&)>& change)
     if (msg_update_header(change) != 0)
         return -1;
     MsgHeader& h = current_header;
-    h.orig_zone = shown.orig_zone, h.orig_net = shown.orig_net;
-    h.orig_node = shown.orig_node, h.orig_point = shown.orig_point;
+    header_set_origin(h, header_origin(shown));
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "core/config.h"
 #include "core/globals.h"
 #include "reader/message_display.h"
+#include "reader/reader_state.h"
 #include "ui/message_box.h"
 #include "ui/mouse.h"
 
@@ -32,6 +33,24 @@ bool view_deleted()
     return true;
 }
 
+// The next message in the reply tree's order while the message list has the tree on for
+// this area: false when it has not (or the message is not in it), and the walk counts.
+// wrapped tells that the walk went round the end.
+bool tree_step(int direction, bool& wrapped)
+{
+    const ReplyTreeView& view = reply_tree_view;
+    if (!view.on || view.area != current_area || current_msg >= view.position.size() ||
+        view.position[current_msg] == 0 || view.order.empty())
+        return false;
+    const size_t at = view.position[current_msg] - 1;
+    wrapped = direction > 0 ? at + 1 >= view.order.size() : at == 0;
+    if (direction > 0)
+        current_msg = wrapped ? view.order.front() : view.order[at + 1];
+    else
+        current_msg = wrapped ? view.order.back() : view.order[at - 1];
+    return true;
+}
+
 }  // namespace
 
 bool reader_walk(ReaderRun& run, int direction)
@@ -40,7 +59,18 @@ bool reader_walk(ReaderRun& run, int direction)
         return false;
     const uint16_t walk_start = current_msg;
     for (;;) {
-        if (direction > 0) {
+        const uint16_t from = current_msg;
+        bool wrapped = false;
+        if (tree_step(direction, wrapped)) {
+            if (wrapped && direction > 0 && run.stop_at_end) {
+                current_msg = from;
+                status_box(" Rollover ");
+                raise_last_read(run);
+                return false;
+            }
+            if (wrapped)
+                reader_notice = direction > 0 ? " Rollover " : " Rollback ";
+        } else if (direction > 0) {
             if (current_msg >= msg_count) {
                 current_msg = 1;
                 if (run.stop_at_end) {

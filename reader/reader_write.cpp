@@ -12,20 +12,14 @@ bool reader_write(ReaderRun&, int key)
     case 'W':
     case key_f4:
     case key_alt_w:
-        if (!h.write_new)
-            break;
         h.write_new(key == key_alt_w);
         return msg_count != 0;
     case 'R':
     case key_f5:
     case key_ctrl_r:
-        if (!h.write_reply)
-            break;
         h.write_reply(key == key_ctrl_r);
         return msg_count != 0;
     case key_f3:
-        if (!h.edit_text)
-            break;
         h.edit_text();
         return msg_count != 0;
     default:
@@ -37,18 +31,11 @@ bool reader_write(ReaderRun&, int key)
 
 void reader_origin_dialog()
 {
-    if (reader_hooks.origin_dialog)
-        reader_hooks.origin_dialog();
-    else
-        error_beep();
+    reader_hooks.origin_dialog();
 }
 
 bool reader_move_forward(ReaderRun&, int)
 {
-    if (!reader_hooks.move_forward) {
-        error_beep();
-        return true;
-    }
     reader_hooks.move_forward();
     return msg_count != 0;
 }

@@ -1,9 +1,10 @@
 #include "reader/format_message.h"
 
+#include "core/temp_files.h"
 #include "platform/file_remove.h"
 
 void remove_temp_files()
 {
-    file_remove("MSGTMP");
-    file_remove("MSGTMP.INF");
+    file_remove(temp_text_name());
+    file_remove(temp_info_name());
 }

@@ -88,6 +88,11 @@ std::string_view skip_re_prefixes(std::string_view subject);
 // and is returned; 0 (after " No Thread ") when there is none.
 uint16_t thread_step(char direction, std::string_view link_text);
 
+// Every message of the board's areas that meets the search criteria (asked for first), in
+// one list that fills while the search runs; Enter reads a message in its area, ESC stops
+// the search and then leaves. The area and message current before are current again after.
+void match_list();
+
 // The read-only scanner of F2: headers three lines per message, a page at a time.
 // current_msg and current_header are as before when it returns.
 void msg_scanner();

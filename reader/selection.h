@@ -50,8 +50,11 @@ uint16_t area_text_number(std::string_view text);
 
 // The line of the area list for an area record with count messages.
 std::string area_list_line(const AreaRecord& record, uint16_t count);
-// The line of the message list for message msg with its header.
-std::string msg_list_line(uint16_t msg, const MsgHeader& header);
+// The line of the message list for message msg with its header. In the reply tree, rails
+// (the line-drawing cells of its depth) stand before the subject, which then has
+// subject_width columns less theirs.
+std::string msg_list_line(uint16_t msg, const MsgHeader& header, std::string_view rails = {},
+                          int subject_width = 34);
 
 // A list window of lines at (x, y) for the three choices above: the index of the chosen
 // line, or -1 for ESC. Shows at most rows - 2 lines; other keys sound error_beep.

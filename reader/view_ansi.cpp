@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "platform/console_write.h"
+#include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/teletype.h"
 #include "reader/message_display.h"
@@ -10,16 +11,21 @@
 
 namespace {
 
-// A key typed during the output: a blank stops it, P pauses until the next key.
+// A key typed during the output: a blank stops it, P pauses until the next key; any other
+// waits for the command loop (and keeps the keys typed after it waiting behind it). The
+// look does not give up the time slice, which on a busy processor would cost a slice per
+// character; a resize meanwhile is followed at the next wait for a key.
 bool keep_going()
 {
-    if (!key_ready())
-        return true;
-    const int key = key_get();
-    if (key == ' ')
+    const int key = input_key_peek();
+    if (key == ' ') {
+        input_key_take();
         return false;
-    if (key == 'P' || key == 'p')
+    }
+    if (key == 'P' || key == 'p') {
+        input_key_take();
         key_get();
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "reader/command_loop.h"
 
 #include "core/config.h"
+#include "platform/command_words.h"
 #include "platform/file_info.h"
 #include "platform/process_run.h"
 #include "reader/reader_state.h"
@@ -8,7 +9,6 @@
 #include "ui/services.h"
 
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,10 +28,7 @@ void view_assoc_file()
     if (config.spawn_view && !config.spawn_view->empty()) {
         // The viewer's own words, then the name as one argument whatever blanks the
         // message put in it; one that starts with "-" is no option for the viewer.
-        std::vector<std::string> argv;
-        std::istringstream words(*config.spawn_view);
-        for (std::string word; words >> word;)
-            argv.push_back(word);
+        std::vector<std::string> argv = command_words(*config.spawn_view);
         argv.push_back(name[0] == '-' ? "./" + name : name);
         run_child([&] { return process_spawn(argv); }, false);
     }

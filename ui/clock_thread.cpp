@@ -1,13 +1,31 @@
+#include "ui/services.h"
+
 #include "platform/clock.h"
 #include "platform/local_time.h"
+#include "platform/ram_semaphore.h"
 #include "platform/screen.h"
 #include "platform/thread_start.h"
-#include "ui/clock_control.h"
 #include "ui/screen_sem.h"
-#include "ui/services.h"
 #include "ui/ui_state.h"
 
 #include <cstdio>
+
+namespace {
+
+// What clock_stop shares with the clock thread.
+struct ClockControl {
+    std::atomic<bool> stop{false};
+    RamSemaphore timer;  // kept set, so that a wait on it is a one-second pause
+};
+
+ClockControl& clock_control()
+{
+    // Never destroyed: the clock thread may still wait on it while the process ends.
+    static ClockControl& control = *new ClockControl();
+    return control;
+}
+
+}  // namespace
 
 std::atomic<time_t> program_start_time{0};
 
@@ -36,4 +54,11 @@ void clock_thread()
         }
         control.timer.wait(1000);
     }
+}
+
+void clock_stop()
+{
+    ClockControl& control = clock_control();
+    control.stop = true;
+    control.timer.clear();
 }

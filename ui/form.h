@@ -9,6 +9,7 @@
 //   win_close.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 struct Window;
 
@@ -51,11 +52,26 @@ void form_pad_fields(Window* window);
 void form_show_fields(Window* window);
 void form_show_field(const FormField& field, Window* window);
 // Runs the form and returns its exit key: 27, 196, 10, 132, 188 .. 195, 201, 209,
-// 232 .. 241, 245, 246 or 247.
-int form_run(Window* window);
+// 232 .. 241, 245, 246 or 247. The cursor starts in the first field, or in start.
+int form_run(Window* window, FormField* start = nullptr);
 // Runs the form again and again until it ends with F10 (accepted) or ESC (left); returns
 // that key. The other exit keys only move between the fields.
 int form_run_to_end(Window* window);
+// What a dialog's check makes of its fields when the form ends with F10.
+enum class FormCheck {
+    again,   // refused (the check has shown why): the form runs again
+    accept,  // taken
+    leave,   // the dialog ends without taking them
+};
+// A check's answer: with again, the field the cursor goes to (null: the first one).
+struct FormCheckResult {
+    FormCheck check;
+    FormField* mend = nullptr;
+    FormCheckResult(FormCheck answer, FormField* field = nullptr) : check(answer), mend(field) {}
+};
+// form_run_to_end with a check step: F10 runs check, and the form goes on until check takes
+// the fields or ESC leaves. Returns key_f10 when check accepted, key_esc when left.
+int form_run_until(Window* window, const std::function<FormCheckResult()>& check);
 // Edits the current field until an exit key; a click may make another field current.
 int form_edit_field(uint16_t saved_help_key, FormField** current, Window* window);
 // Frees the fields of the window's form (the buffers stay with the caller).

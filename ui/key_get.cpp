@@ -1,5 +1,6 @@
 #include "ui/key_get.h"
 
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "ui/mouse.h"
 #include "ui/ui_resize.h"
@@ -34,7 +35,7 @@ int key_get()
         if (code >= key_alt_f1 && code <= key_alt_f10 && ui_state.shell_runner) {
             const auto& command = ui_state.user_commands[code - key_alt_f1];
             if (command) {
-                ui_state.shell_runner(ui_state.macro_expander ? ui_state.macro_expander(*command) : *command);
+                ui_state.shell_runner(ui_state.macro_expander(*command));
                 continue;
             }
             return code;
@@ -49,4 +50,26 @@ int key_get()
         }
         return code;
     }
+}
+
+bool key_ready()
+{
+    ui_follow_resize();
+    if (input_key_ready())
+        return true;
+    clock_sleep_ms(0);
+    return false;
+}
+
+bool key_esc_typed()
+{
+    if (!key_ready() || input_key_peek() != key_esc)
+        return false;
+    input_key_take();
+    return true;
+}
+
+int key_scroll_lock()
+{
+    return input_scroll_lock() ? 1 : 0;
 }

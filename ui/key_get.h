@@ -12,6 +12,9 @@ int key_get();
 // True when a complete keystroke is waiting (nothing consumed); otherwise gives up the
 // rest of the time slice.
 bool key_ready();
+// True when the key waiting first is ESC, which is then taken. Any other key stays where it
+// is, for the wait that comes after the work that looks for ESC: keys typed ahead are kept.
+bool key_esc_typed();
 // Non-zero while Scroll Lock is on (the Linux console's LED; elsewhere toggled by
 // Shift-F12, which is never delivered as a key).
 int key_scroll_lock();

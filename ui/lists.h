@@ -7,6 +7,7 @@ enum ListFlags : int {
     list_click_above = 0x4000,   // a click above the window gives Left or Right (menus under a bar)
     list_click_outside = 0x2000, // a click outside the window gives ESC
     list_no_wrap = 0x1000,       // Up on the first / Down on the last line return 200 / 208
+    list_keys_back = 0x800,      // Tab, "+" and "-" are returned (a list with views and branches)
 };
 
 // Returns the selected line for Enter (or a click on a line), 0 for ESC, the position

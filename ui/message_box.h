@@ -5,6 +5,11 @@
 
 // " ERROR! " box in bright yellow on red at column 50; shown for 750 ms and left open.
 void error_box(const char* text);
+// The error box with a second line under the first, for what the first does not say.
+void error_box2(const char* line1, const char* line2);
+// " Printer not ready " in the error box, with a line naming the command or file of
+// $PENMPRN that failed and how.
+void printer_not_ready_box();
 // One-line box in black on cyan at column 65, left open.
 void status_box(const char* text);
 // Box with a title in black on green at column 65, left open.

@@ -16,12 +16,13 @@ void clock_stop();
 // The moment the clock started: the start of the program.
 extern std::atomic<time_t> program_start_time;
 
-// Runs a command line (split at blanks, the program found on PATH), or the command
-// processor when the line is empty, with the terminal handed to it. The screen, cursor,
-// working directory and screen size are as before when it returns. Returns the child's
-// exit status, or -1 when it could not be started (the runner itself reports nothing, as
-// background threads use it too).
-int run_command(const std::string& command);
+// Runs a command line (split into words as command_words splits it, the program found on
+// PATH), or the command processor when the line is empty, with the terminal handed to it;
+// with a directory the child starts in that one. The screen, cursor, working directory and
+// screen size are as before when it returns. Returns the child's exit status, or -1 when
+// it could not be started (the runner itself reports nothing, as background threads use
+// it too).
+int run_command(const std::string& command, const std::string& directory = {});
 // The same for a script run through the command processor ($COMSPEC /c NAME args, else
 // /bin/sh NAME args; NAME looked up in the current directory, then on PATH).
 int run_script(const std::string& name, const std::vector<std::string>& args = {});

@@ -11,6 +11,11 @@
 
 struct Window;
 
+namespace ui_hook_default {
+// A user command as it is written.
+std::string macro_expander(const std::string& text);
+}  // namespace ui_hook_default
+
 // A field the help loader thread sets while the user-interface thread reads it: every
 // access is atomic, and the record stays copyable for a fresh start.
 template <class T>
@@ -57,8 +62,8 @@ struct UiState {
     std::array<std::optional<std::string>, 10> user_commands;
     // Runs a command line with the screen handed over (an empty one runs the shell).
     void (*shell_runner)(const std::string& command) = nullptr;
-    // Expands the macros of a user command before it runs; without one it runs as written.
-    std::string (*macro_expander)(const std::string& text) = nullptr;
+    // Expands the macros of a user command before it runs; left as it is, it runs as written.
+    std::string (*macro_expander)(const std::string& text) = ui_hook_default::macro_expander;
     // Takes a screen snapshot (code 30).
     void (*snapshot)() = nullptr;
     // The number of messages of the current area, for check_msg_number; null = none.

@@ -66,32 +66,25 @@ int bomb_dialog(BombTarget& target)
         form_set_help(40, 6, "bombnet   ", f);
     form_pad_fields(w);
 
-    int accepted = 0;
-    for (;;) {
-        const int key = form_run(w);
-        if (key == key_esc)
-            break;
-        if (key != key_f10)
-            continue;
+    const int accepted = form_run_until(w, [&] {
         const int64_t zone = text_atoi(bomb_zone), net = text_atoi(bomb_net);
         if (zone <= 0 || net <= 0 || zone > UINT16_MAX || net > UINT16_MAX) {
             error_box(" You must fill in all fields! ");
             status_wait_any();
-            continue;
+            return FormCheck::again;
         }
         const BombTarget t{static_cast<uint16_t>(zone), static_cast<uint16_t>(net)};
         if (!bomb_first_node(t)) {
             error_box(" Unknown net--can't bomb ");
             status_wait_any();
-            continue;
+            return FormCheck::again;
         }
         target = t;
         status_box(" I sure hope you know what you're doing... ");
         clock_sleep_ms(1000);
         status_close();
-        accepted = 1;
-        break;
-    }
+        return FormCheck::accept;
+    }) == key_f10;
     form_free(w);
     win_close_window(w);
     return accepted;

@@ -86,13 +86,7 @@ int carbon_dialog(CarbonCopy& carbon)
     }
     form_pad_fields(w);
 
-    int accepted = 0;
-    for (;;) {
-        const int key = form_run(w);
-        if (key == key_esc)
-            break;
-        if (key != key_f10)
-            continue;
+    const int accepted = form_run_until(w, [&] {
         form_trim_fields(w);
         if (net) {
             if (empty_text(f.dest_zone) || empty_text(f.dest_net) || empty_text(f.dest_node) ||
@@ -100,10 +94,10 @@ int carbon_dialog(CarbonCopy& carbon)
                 error_box(" You must fill in all fields! ");
                 status_wait_any();
                 form_pad_fields(w);
-                continue;
+                return FormCheck::again;
             }
         } else if (empty_text(name)) {
-            break;
+            return FormCheck::leave;
         }
         std::snprintf(carbon.name, sizeof carbon.name, "%s", name);
         if (net) {
@@ -113,9 +107,8 @@ int carbon_dialog(CarbonCopy& carbon)
             carbon.point = static_cast<uint16_t>(text_atoi(f.dest_point));
             carbon.cost = static_cast<int16_t>(text_atoi(f.cost));
         }
-        accepted = 1;
-        break;
-    }
+        return FormCheck::accept;
+    }) == key_f10;
     f.window = editor_window;
     f.cost_field = editor_cost;
     form_free(w);

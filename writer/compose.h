@@ -2,6 +2,8 @@
 // Writing a message: the pending header of a new message or a reply, the editor, the
 // pre-save menu and the save that appends the text and its header to the area's base
 // files under the base's locks.
+#include "base/msg_header.h"
+
 #include <cstdint>
 #include <string>
 
@@ -35,10 +37,20 @@ uint32_t msgid_serial();
 // The name of that state file in the base directory.
 inline constexpr const char* msgid_state_name = "MSGIDSER.DAT";
 
-// The kludge lines of current_header in the current area, in their stored order; empties
-// reply_msgid and assoc_file as the save does. With copies (carbons or a bomb run) no
-// MSGTO line is written, since the copies go to other addresses.
-std::string message_kludges(bool encrypt, bool copies = false);
+// The kludge lines of current_header in the current area, in their stored order: those
+// before and after the lines that name the destination (TOPT, INTL, DOMAIN), which every
+// copy of the message has of its own address. Empties reply_msgid and assoc_file as the
+// save does. With copies (carbons or a bomb run) no MSGTO line is written, since the
+// copies go to other addresses.
+struct MessageKludges {
+    std::string before, after;
+    // The lines of a copy addressed as h.
+    std::string lines(const MsgHeader& h) const;
+};
+MessageKludges message_kludges(bool encrypt, bool copies = false);
+// The kludge lines that address a message to the destination of h: TOPT, INTL and DOMAIN
+// in a netmail area, nothing elsewhere.
+std::string destination_kludges(const MsgHeader& h);
 
 // Line ends to CR (a lone LF becomes CR, CR LF stays one CR), TAB to a blank, the
 // end-of-file mark removed, and the soft return 0x8D removed unless the text is UTF-8 or
@@ -58,6 +70,8 @@ int import_message_dialog();
 // Copies text into a file the next message does not remove (MSGKEEP.000, .001 ...) in the
 // current directory; its name, or empty when none could be written.
 std::string keep_text(const std::string& text);
+// Moves the file there instead; its new name, or empty when it could not be moved.
+std::string keep_file(const std::string& name);
 
 // The reader's and main menu's writing commands.
 // W, F4 and the main menu's W; with import (Alt-W) the text comes from a file.

@@ -3,7 +3,9 @@
 #include "base/current_header.h"
 #include "core/config.h"
 #include "core/globals.h"
+#include "core/temp_files.h"
 #include "platform/bell_ring.h"
+#include "platform/command_words.h"
 #include "platform/file_info.h"
 #include "platform/process_run.h"
 #include "reader/format_message.h"
@@ -25,16 +27,12 @@
 #include "writer/tear_origin.h"
 
 #include <cstdio>
-#include <sstream>
 
 std::string& compose_crypt_key = *new std::string;
 
 int run_with_file(const std::string& command, const std::string& file_name)
 {
-    std::vector<std::string> argv;
-    std::istringstream words(command);
-    for (std::string w; words >> w;)
-        argv.push_back(w);
+    std::vector<std::string> argv = command_words(command);
     if (argv.empty())
         return -1;
     argv.push_back(file_name);
@@ -71,6 +69,7 @@ void compose_edit(ComposeState& state)
         run_with_file(*config.editor, state.name);
         edited = true;
     }
+    state.internal_saved = false;
     if (!edited) {
         // No editor of the user's: the internal one, on the file it edited last (MSGTMP
         // unless renamed there); the text is in the file it was left with.
@@ -78,6 +77,7 @@ void compose_edit(ComposeState& state)
         internal_editor();
         if (!editor_outcome.aborted)
             state.name = editor_outcome.file;
+        state.internal_saved = !editor_outcome.aborted;
     }
     state.template_run = true;
     const FileInfo info = file_info(state.name);
@@ -129,6 +129,12 @@ void draw_carbon_window(ComposeState& state)
     state.carbon_window = w;
 }
 
+// Echomail has no carbon copies: its help leaves them out.
+const char* presave_help_key()
+{
+    return area_is_echo() ? "atpostec  " : "atpost    ";
+}
+
 void add_carbon(ComposeState& state)
 {
     if (area_is_echo())
@@ -155,7 +161,7 @@ void delete_carbon(ComposeState& state)
     const int k = list_select(list_click_outside | static_cast<int>(state.carbons.size()), "");
     if (k >= 1 && static_cast<size_t>(k) <= state.carbons.size())
         state.carbons.erase(state.carbons.begin() + (k - 1));
-    help_set_topic(0, 0, "atpost    ");
+    help_set_topic(0, 0, presave_help_key());
 }
 
 // B: a bomb run saves at once when its dialog is accepted.
@@ -182,7 +188,7 @@ void close_carbon_window(ComposeState& state)
 bool presave_menu(ComposeState& state)
 {
     for (;;) {
-        help_set_topic(0, 0, "atpost    ");
+        help_set_topic(0, 0, presave_help_key());
         draw_header(false);
         // Drawn again every time: the header above may have been drawn over its top.
         if (state.carbon_window || !state.carbons.empty())
@@ -232,8 +238,9 @@ bool presave_menu(ComposeState& state)
             break;
         case 'A':
         case 0:
-        case -1:
             return false;
+        case -1:
+            break;  // a key that is no choice (F10, Home, PgUp ...) leaves the menu as it is
         case 'T':
             status_close();
             compose_edit(state);
@@ -294,23 +301,24 @@ bool presave_menu(ComposeState& state)
 void compose_message(const std::string& file_name)
 {
     ComposeState state;
-    state.name = file_name.empty() ? "MSGTMP" : file_name;
+    state.name = file_name.empty() ? temp_text_name() : file_name;
     compose_edit(state);
     // A text too short to be a message is not offered for saving.
     const bool save = !state.aborted && presave_menu(state);
     status_close();
     close_carbon_window(state);
     if (state.aborted) {
-        if (config.editor) {
+        // The user is told, unless he gave the text up himself in the internal editor.
+        if (config.editor || state.internal_saved) {
             status_box(" Aborted--Any Key ");
             status_wait_any();
         }
         remove_temp_files();
-        return;
-    }
-    if (!save) {
+    } else if (save) {
+        save_message(state);
+    } else {
         remove_temp_files();
-        return;
     }
-    save_message(state);
+    // The REPLY link belongs to this message only, saved or not.
+    reply_msgid.clear();
 }

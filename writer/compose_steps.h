@@ -28,8 +28,8 @@ inline uint32_t area_attributes() { return current_area_rec ? current_area_rec->
 inline bool area_is_net() { return (area_attributes() & (area_net | area_alternate)) != 0; }
 inline bool area_is_echo() { return (area_attributes() & (area_echo | area_alt_echo)) != 0; }
 
-// A configured command ("%s %s" of the design) as program and words, with the file name
-// as one more word; run with the terminal handed over. The child's status, -1 when it
+// A configured command, split into words with its quoting honoured (command_words), with
+// the file name as one more word; run with the terminal handed over. The child's status, -1 when it
 // could not be started.
 int run_with_file(const std::string& command, const std::string& file_name);
 
@@ -42,6 +42,7 @@ struct ComposeState {
     bool rotate = false;
     bool template_run = false;
     bool aborted = false;
+    bool internal_saved = false;  // the internal editor was left with its text saved
     std::vector<CarbonCopy> carbons;  // at most max_carbons
     std::optional<BombTarget> bomb;   // a bomb run: one copy per node of the net
     Window* carbon_window = nullptr;  // " Carbons ", once a carbon has been added
@@ -59,6 +60,7 @@ bool presave_menu(ComposeState& state);
 void save_message(ComposeState& state);
 
 // The area limit after a save: marks the oldest unkept messages Deleted while more
-// messages than limit are undeleted. Never touches a message marked Keep.
+// messages than limit are undeleted. Never touches a message marked Keep. False when a
+// header could not be locked, read or written; it stops there.
 class File;
-void apply_area_limit(File& kdata, uint16_t limit);
+bool apply_area_limit(File& kdata, uint16_t limit);

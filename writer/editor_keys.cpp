@@ -12,6 +12,7 @@
 #include "ui/window.h"
 #include "writer/editor_state.h"
 #include "writer/header_editor.h"
+#include "writer/tear_origin.h"
 
 #include <cctype>
 #include <cstring>
@@ -27,8 +28,7 @@ void toggle_origin()
 {
     config.use_default_origin = !config.use_default_origin;
     if (config.use_default_origin) {
-        if (editor_hooks.origin_dialog)
-            editor_hooks.origin_dialog();
+        default_origin_dialog();
     } else {
         status_box(" Looking up Origin line in ORIGINS.BBS ");
         status_wait();

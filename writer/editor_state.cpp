@@ -1,5 +1,6 @@
 #include "writer/editor_state.h"
 
+#include "core/temp_files.h"
 #include "writer/internal_editor.h"
 #include "core/config.h"
 #include "core/text_search.h"
@@ -39,7 +40,7 @@ void key_stuff_text(const std::string& text, bool literal)
 
 bool is_msgtmp(const std::string& name)
 {
-    return name == "MSGTMP";
+    return is_temp_text_name(name);
 }
 
 bool line_blank(int line)

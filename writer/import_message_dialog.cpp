@@ -1,5 +1,6 @@
 #include "writer/compose.h"
 
+#include "core/temp_files.h"
 #include "platform/file.h"
 #include "platform/file_info.h"
 #include "reader/format_message.h"
@@ -20,7 +21,7 @@ bool copy_to_msgtmp(const std::string& name)
     if (in.open(name, FileAccess::read, FileShare::deny_none) != 0)
         return false;
     File out;
-    if (out.open("MSGTMP", FileAccess::write, FileShare::deny_write, file_create | file_truncate) != 0)
+    if (out.open(temp_text_name(), FileAccess::write, FileShare::deny_write, file_create | file_truncate) != 0)
         return false;
     char buffer[16384];
     for (;;) {
@@ -57,24 +58,24 @@ int import_message_dialog()
         form_set_help(40, 6, "impfile   ", f);
     form_pad_fields(w);
     std::string chosen;
-    for (;;) {
-        if (form_run(w) == key_esc) {
-            form_free(w);
-            win_close_window(w);
-            return 0;
-        }
+    const int key = form_run_until(w, [&] {
         chosen = name;
         while (!chosen.empty() && (chosen.back() == ' ' || chosen.back() == '\t'))
             chosen.pop_back();
         if (chosen.empty()) {
             error_box(" Invalid parameter ");
-            continue;
+            return FormCheck::again;
         }
         if (file_info(chosen).is_dir) {
             error_box(" Name refers to a directory ");
-            continue;
+            return FormCheck::again;
         }
-        break;
+        return FormCheck::accept;
+    });
+    if (key == key_esc) {
+        form_free(w);
+        win_close_window(w);
+        return 0;
     }
     remove_temp_files();
     const bool copied = copy_to_msgtmp(chosen);
@@ -84,5 +85,5 @@ int import_message_dialog()
         error_box(" Cannot read the file ");
         status_wait_any();
     }
-    return copied && file_info("MSGTMP").exists ? 1 : 0;
+    return copied && file_info(temp_text_name()).exists ? 1 : 0;
 }

@@ -1,11 +1,14 @@
 #include "writer/internal_editor.h"
 
+#include "core/temp_files.h"
 #include "platform/file_remove.h"
 #include "platform/screen.h"
 #include "reader/format_message.h"
+#include "reader/message_display.h"
 #include "ui/help.h"
 #include "ui/message_box.h"
 #include "ui/screen.h"
+#include "ui/ui_resize.h"
 #include "ui/ui_state.h"
 #include "ui/window.h"
 #include "writer/editor_state.h"
@@ -13,9 +16,8 @@
 #include <new>
 #include <vector>
 
-std::string& editor_file_name = *new std::string("MSGTMP");
+std::string& editor_file_name = *new std::string(temp_text_name());
 EditorOutcome& editor_outcome = *new EditorOutcome;
-EditorHooks editor_hooks;
 
 void internal_editor()
 {
@@ -46,13 +48,25 @@ void internal_editor()
     win_set_colors(slot_title, 0, 3, 8);
     win_set_title(" Zorovuzu Editor ");
     win_show();
-    edit_text(static_cast<size_t>(lines) * width, buffer.data(), window);
+    // A resize draws the header of the message being written above the window again;
+    // over another file the rows above stay as they were.
+    const ResizeRedraw redraw([] {
+        if (!is_msgtmp(editor_file_name))
+            return false;
+        draw_header(false);
+        return true;
+    });
+    const size_t end = edit_text(static_cast<size_t>(lines) * width, buffer.data(), window);
     if (editor().aborted) {
         // The message being written is given up: its text file goes.
         if (is_msgtmp(editor_file_name) || is_msgtmp(started_on))
-            file_remove("MSGTMP");
+            file_remove(temp_text_name());
         status_box(" Aborted ");
     } else {
+        // An empty text is not written; for the message's own file that means no message,
+        // not the quote the user erased.
+        if (end == 0 && is_msgtmp(editor_file_name))
+            file_remove(temp_text_name());
         editor_outcome = EditorOutcome{false, editor_file_name};
     }
     editor().cells = nullptr;

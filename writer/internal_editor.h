@@ -5,14 +5,16 @@
 
 struct Window;
 
-// The file the editor works on, at most 76 characters; "MSGTMP" at start. Load and Change
+// The file the editor works on, at most 76 characters; MSGTMP (temp_text_name) at start,
+// set again when the session claims its temporary files. Load and Change
 // Name replace it for the rest of the run.
 extern std::string& editor_file_name;
 inline constexpr size_t editor_file_name_max = 76;
 
 // Edits editor_file_name in the window below the header block and writes it back when the
-// user leaves with saving (an empty text is not written). Leaving without saving deletes
-// MSGTMP when that is the file and shows " Aborted ". The caller takes editor_file_name
+// user leaves with saving (an empty text is not written; MSGTMP is then deleted, as the
+// message has no text). Leaving without saving deletes MSGTMP when that is the file and
+// shows " Aborted ". The caller takes editor_file_name
 // before the call: that is the file it reads afterwards.
 void internal_editor();
 
@@ -38,13 +40,6 @@ int play_macro(int key);
 // The text with its * escapes filled in from current_header, the current area and the
 // message path; the result lives until the next call.
 const char* expand_macro(const char* text);
-
-// What the editor cannot reach by itself; the layers above fill it in at start-up.
-struct EditorHooks {
-    // The default origin dialog, run when ^O turns the default origin on.
-    void (*origin_dialog)() = nullptr;
-};
-extern EditorHooks editor_hooks;
 
 // Expands a user command's macros before it runs (the hook of the key reader).
 std::string expand_user_command(const std::string& text);

@@ -24,22 +24,37 @@ void kludge(std::string& out, const char* format, auto... values)
 
 }  // namespace
 
-std::string message_kludges(bool encrypt, bool copies)
+std::string destination_kludges(const MsgHeader& h)
+{
+    if (!area_is_net())
+        return {};
+    const char* my_domain = current_address.domain.c_str();
+    std::string out;
+    if (h.dest_point != 0 && !config.no_pt)
+        kludge(out, "TOPT %u", h.dest_point);
+    if (h.dest_zone != h.orig_zone && h.dest_zone != 0 && h.orig_zone != 0 && !config.no_intl)
+        kludge(out, "INTL %u:%u/%u %u:%u/%u", h.dest_zone, h.dest_net, h.dest_node, h.orig_zone, h.orig_net,
+               h.orig_node);
+    if (strcasecmp(my_domain, orig_domain.c_str()) != 0 && !config.no_intl)
+        kludge(out, "DOMAIN %s %u:%u/%u.%u %s %u:%u/%u.%u", orig_domain.c_str(), h.dest_zone, h.dest_net, h.dest_node,
+               h.dest_point, my_domain, h.orig_zone, h.orig_net, h.orig_node, h.orig_point);
+    return out;
+}
+
+std::string MessageKludges::lines(const MsgHeader& h) const
+{
+    return before + destination_kludges(h) + after;
+}
+
+MessageKludges message_kludges(bool encrypt, bool copies)
 {
     const MsgHeader& h = current_header;
     const bool net = area_is_net();
     const char* my_domain = current_address.domain.c_str();
-    std::string out;
+    MessageKludges k;
     if (net && h.orig_point != 0 && !config.no_pt)
-        kludge(out, "FMPT %u", h.orig_point);
-    if (net && h.dest_point != 0 && !config.no_pt)
-        kludge(out, "TOPT %u", h.dest_point);
-    if (net && h.dest_zone != h.orig_zone && h.dest_zone != 0 && h.orig_zone != 0 && !config.no_intl)
-        kludge(out, "INTL %u:%u/%u %u:%u/%u", h.dest_zone, h.dest_net, h.dest_node, h.orig_zone, h.orig_net,
-               h.orig_node);
-    if (net && strcasecmp(my_domain, orig_domain.c_str()) != 0 && !config.no_intl)
-        kludge(out, "DOMAIN %s %u:%u/%u.%u %s %u:%u/%u.%u", orig_domain.c_str(), h.dest_zone, h.dest_net, h.dest_node,
-               h.dest_point, my_domain, h.orig_zone, h.orig_net, h.orig_node, h.orig_point);
+        kludge(k.before, "FMPT %u", h.orig_point);
+    std::string& out = k.after;
     const unsigned long serial = msgid_serial();
     if (h.orig_point != 0)
         kludge(out, "MSGID: %u:%u/%u.%u@%s %lx", h.orig_zone, h.orig_net, h.orig_node, h.orig_point, my_domain, serial);
@@ -70,5 +85,5 @@ std::string message_kludges(bool encrypt, bool copies)
     }
     if (encrypt)
         kludge(out, "ENCRYPTX");
-    return out;
+    return k;
 }

@@ -7,6 +7,7 @@
 #include "core/areas.h"
 #include "core/config.h"
 #include "core/globals.h"
+#include "core/net_address.h"
 #include "core/text_clean.h"
 #include "reader/selection.h"
 #include "ui/form.h"
@@ -80,13 +81,7 @@ bool ask_copy(CopyRequest& request)
     add(24, 7, 'a', carbon_name, name_picture.c_str(), "carbonto  ", 40, 3);
     form_pad_fields(w);
 
-    bool accepted = false;
-    for (;;) {
-        const int key = form_run(w);
-        if (key == key_esc)
-            break;
-        if (key != key_f10)
-            continue;
+    const bool accepted = form_run_until(w, [&] {
         std::string name = carbon_name;
         strip_trailing_blanks(name);
         const int64_t msg = text_atoi(msg_text), area = text_atoi(area_text);
@@ -100,7 +95,7 @@ bool ask_copy(CopyRequest& request)
         if (error) {
             error_box(error);
             status_wait_any();
-            continue;
+            return FormCheck::again;
         }
         request.msg = static_cast<uint16_t>(msg);
         request.area = static_cast<uint16_t>(area);
@@ -108,9 +103,8 @@ bool ask_copy(CopyRequest& request)
         request.carbon = checked(carbon_box);
         request.delete_original = checked(delete_box);
         request.carbon_name = name;
-        accepted = true;
-        break;
-    }
+        return FormCheck::accept;
+    }) == key_f10;
     form_free(w);
     win_close_window(w);
     return accepted;
@@ -135,10 +129,9 @@ bool prepare_copy(const CopyRequest& request, const MsgHeader& source, uint16_t 
         return false;
     }
     h.attr2 &= static_cast<uint16_t>(~(attr2_echo | attr2_net | attr2_scanned));
-    h.orig_zone = current_address.zone;
-    h.orig_net = current_address.net;
-    h.orig_node = current_address.node;
-    h.orig_point = current_address.point;
+    h.cost = 0;  // a new message: its cost is its own, not the original's
+    h.attr &= static_cast<uint16_t>(~attr_orphan);  // the import's mark: the copy goes out as new mail
+    header_set_origin(h, current_address);
     if (dest_net) {
         h.attr = static_cast<uint16_t>((config.default_attributes & ~attr_sent) | attr_local);
         h.attr2 |= attr2_net;

@@ -3,7 +3,10 @@
 #include "base/current_header.h"
 #include "core/config.h"
 #include "core/globals.h"
+#include "core/net_address.h"
+#include "core/temp_files.h"
 #include "platform/file_remove.h"
+#include "reader/format_message.h"
 #include "reader/reader_state.h"
 #include "ui/message_box.h"
 #include "ui/key_codes.h"
@@ -49,20 +52,16 @@ int prepare_header(uint8_t kind, const char* was_to, const char* from, const cha
         h.dest_net = current_address.net;
         h.dest_zone = current_address.zone;
         orig_domain = current_address.domain.substr(0, orig_domain_max);
+        reply_msgid.clear();  // a new message answers none
     } else {
         const std::string answered_from = field_string(h.from);
         set_field(h.to, answered_from);
         set_field(h.subject, reply_subject(field_string(h.subject)));
-        h.dest_node = h.orig_node;
-        h.dest_net = h.orig_net;
-        h.dest_zone = h.orig_zone;
-        h.dest_point = h.orig_point;
+        header_set_destination(h, header_origin(h));
     }
     h.times_read = 0;
-    h.orig_zone = current_address.zone;
-    h.orig_node = current_address.node;
-    h.orig_net = current_address.net;
-    h.orig_point = current_address.point;
+    h.cost = 0;  // the nodelist look-up of the header editor fills it in; never the old message's
+    header_set_origin(h, current_address);
     set_field(h.date, make_date_string());
     set_field(h.from, current_user_name);
 
@@ -84,10 +83,12 @@ int prepare_header(uint8_t kind, const char* was_to, const char* from, const cha
     const int key = header_editor(header_new);
     current_msg = saved_msg;
     msg_count = saved_count;
-    if (key == key_esc)
+    if (key == key_esc) {
+        reply_msgid.clear();  // an abandoned reply leaves no link for the next message
         return key_esc;
+    }
 
-    file_remove("MSGTMP.INF");
+    file_remove(temp_info_name());
     if (!config.make_info)
         return key_f10;
     if (!write_info_file(kind, old_to, old_from, old_date)) {

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-class BaseWriter;
-
 // One carbon copy of the message being written.
 struct CarbonCopy {
     char name[36] = {};
@@ -30,11 +28,10 @@ int bomb_dialog(BombTarget& target);
 
 // The index of the first nodelist entry of net zone:net, or none.
 std::optional<uint32_t> bomb_first_node(BombTarget target);
-// Appends one copy of header per node of the target net to the headers of base (the text
-// is written already and every copy points at it). The number of headers written; number
-// receives the last one's message number. 0 when the net is not in the nodelist (after
-// " Lost it in the sun... "), -1 when a write failed.
-int write_bomb_headers(BaseWriter& base, MsgHeader& header, BombTarget target, uint16_t& number);
+// The copies of header a bomb run stores: one per node of the target net, in nodelist
+// order, each addressed to its node (point and cost as composed). Empty when the net is
+// not in the nodelist.
+std::vector<MsgHeader> bomb_headers(const MsgHeader& header, BombTarget target);
 
 // Asks " Shall I send one? " for the message just shown when it wants a return receipt in
 // a netmail area; the receipt is composed and saved on Y. RReq is cleared either way.

@@ -3,6 +3,8 @@
 #include "base/current_header.h"
 #include "base/msg_access.h"
 #include "core/globals.h"
+#include "core/net_address.h"
+#include "core/temp_files.h"
 #include "platform/file.h"
 #include "reader/format_message.h"
 #include "ui/key_get.h"
@@ -29,20 +31,14 @@ bool prepare_receipt()
     set_field(h.to, old_from);
     set_field(h.from, current_user_name);
     set_field(h.date, make_date_string());
-    h.dest_zone = h.orig_zone;
-    h.dest_net = h.orig_net;
-    h.dest_node = h.orig_node;
-    h.dest_point = h.orig_point;
-    h.orig_zone = current_address.zone;
-    h.orig_net = current_address.net;
-    h.orig_node = current_address.node;
-    h.orig_point = current_address.point;
+    header_set_destination(h, header_origin(h));
+    header_set_origin(h, current_address);
 
     remove_temp_files();
     char body[80];
     const int n = std::snprintf(body, sizeof body, "\rMsg dated %.19s was received.\r", old_date.c_str());
     File out;
-    if (out.open("MSGTMP", FileAccess::read_write, FileShare::deny_none, file_create | file_truncate) != 0)
+    if (out.open(temp_text_name(), FileAccess::read_write, FileShare::deny_none, file_create | file_truncate) != 0)
         return false;
     return out.write(body, static_cast<size_t>(n)) == n;
 }
@@ -60,7 +56,7 @@ void return_receipt()
         status_box_titled(" On ", " It ");
         const uint16_t msg = current_msg;
         if (prepare_receipt())
-            compose_message("MSGTMP");
+            compose_message(temp_text_name());
         else
             remove_temp_files();
         current_msg = msg;

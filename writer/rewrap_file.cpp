@@ -1,6 +1,7 @@
 #include "writer/compose.h"
 
 #include "core/config.h"
+#include "core/temp_files.h"
 #include "platform/file.h"
 #include "platform/file_remove.h"
 #include "platform/file_rename.h"
@@ -69,7 +70,7 @@ int rewrap_file()
     if (key_ready())
         return 0;
     File in;
-    if (in.open("MSGTMP", FileAccess::read, FileShare::deny_write) != 0)
+    if (in.open(temp_text_name(), FileAccess::read, FileShare::deny_write) != 0)
         return 1;
     std::string text(static_cast<size_t>(std::max<int64_t>(in.size(), 0)), '\0');
     if (in.read(text.data(), text.size()) != static_cast<int64_t>(text.size()))
@@ -89,18 +90,18 @@ int rewrap_file()
     }
 
     // MSGTMP is replaced only by a complete copy.
-    file_remove("MSGTMP.BAK");
+    file_remove(temp_backup_name());
     File bak;
-    if (bak.open("MSGTMP.BAK", FileAccess::write, FileShare::deny_write, file_create | file_truncate) != 0)
+    if (bak.open(temp_backup_name(), FileAccess::write, FileShare::deny_write, file_create | file_truncate) != 0)
         return 2;
     status_box_titled(" Please Wait ", " Wrapping message ");
     const bool written = bak.write(out.data(), out.size()) == static_cast<int64_t>(out.size());
     bak.close();
     in.close();
-    const bool replaced = written && file_rename("MSGTMP.BAK", "MSGTMP") == 0;
+    const bool replaced = written && file_rename(temp_backup_name(), temp_text_name()) == 0;
     status_close();
     if (!replaced) {
-        file_remove("MSGTMP.BAK");
+        file_remove(temp_backup_name());
         return 2;
     }
     return 0;

@@ -5,6 +5,7 @@
 #include "core/config.h"
 #include "core/error_beep.h"
 #include "core/globals.h"
+#include "core/temp_files.h"
 #include "platform/clock.h"
 #include "reader/format_message.h"
 #include "reader/message_display.h"
@@ -42,7 +43,11 @@ void write_new_message(bool import)
         msg_read_header();
         return;
     }
-    compose_message(import ? "MSGTMP" : "");
+    // The internal editor works below the header rows: they show the message being
+    // written, not the one the reader had on the screen.
+    if (!config.editor)
+        draw_header(false);
+    compose_message(import ? temp_text_name() : "");
     read_back_unless_saved(count);
 }
 
@@ -68,15 +73,17 @@ void write_reply(bool net)
     const std::string to = field_string(h.to), from = field_string(h.from), date = field_string(h.date);
     remove_temp_files();
     const bool address_lines = area_is_net();
-    if (!format_message(address_lines, net ? format_net_quote : format_quote, nullptr, to, date, "MSGTMP"))
+    if (!format_message(address_lines, net ? format_net_quote : format_quote, nullptr, to, date, temp_text_name())) {
+        reply_msgid.clear();
         return;
+    }
     const uint16_t area = current_area, msg = current_msg;
     if (net)
         area_change(target);
     const uint16_t count = msg_count;
     if (prepare_header(net ? prepare_net_reply : prepare_reply, to.c_str(), from.c_str(), date.c_str()) != key_esc) {
         draw_header(false);
-        compose_message("MSGTMP");
+        compose_message(temp_text_name());
     } else {
         remove_temp_files();
     }
@@ -93,6 +100,7 @@ void write_reply(bool net)
 void edit_message_text()
 {
     const bool was_scanned = (current_header.attr2 & attr2_scanned) != 0;
+    const bool echo = area_is_echo();
     if (was_scanned) {
         status_box(" Message already scanned...edit anyway? (y-N) ");
         for (;;) {
@@ -106,27 +114,38 @@ void edit_message_text()
             error_beep();
         }
         status_close();
-    } else if (area_is_echo()) {
+    } else if (echo) {
         status_box_titled(" Warning: ", " Message cannot be scanned in background while editting ");
         clock_sleep_ms(1000);
         status_close();
-        msg_update_header([](MsgHeader& m) { m.attr2 |= attr2_scanned; });
     }
     const MsgHeader old = current_header;
     const uint16_t msg = current_msg, count = msg_count;
-    if (!format_message((area_attributes() & area_net) != 0, format_edit, nullptr, "", "", "MSGTMP"))
+    if (!format_message((area_attributes() & area_net) != 0, format_edit, nullptr, "", "", temp_text_name())) {
+        reply_msgid.clear();
         return;
+    }
     if (header_editor(header_change) == key_esc) {
+        reply_msgid.clear();
         remove_temp_files();
         msg_read_header();
         return;
     }
-    // The new copy goes out with the next scan unless the old one had gone already.
-    if (!was_scanned)
-        current_header.attr2 &= static_cast<uint16_t>(~attr2_scanned);
-    compose_message("MSGTMP");
+    compose_message(temp_text_name());
     if (msg_count == count) {
         current_header = old;
         current_msg = msg;
+        return;
+    }
+    // The edited copy replaces the original in the next scan: the original, unsent, is
+    // marked scanned now that its copy is stored (never before, so an edit given up
+    // leaves it to go out as it was).
+    if (echo && !was_scanned) {
+        const MsgHeader copy = current_header;
+        const uint16_t copy_msg = current_msg;
+        current_msg = msg;
+        msg_update_header([](MsgHeader& m) { m.attr2 |= attr2_scanned; });
+        current_msg = copy_msg;
+        current_header = copy;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/current_header.h"
 #include "core/globals.h"
+#include "core/temp_files.h"
 #include "platform/file.h"
 #include "reader/reader_state.h"
 #include "writer/compose_steps.h"
@@ -50,7 +51,7 @@ bool write_info_file(uint8_t kind, const std::string& was_to, const std::string&
     out += "READER Penmark .20";
 
     File f;
-    if (f.open("MSGTMP.INF", FileAccess::read_write, FileShare::deny_write, file_create | file_truncate) != 0)
+    if (f.open(temp_info_name(), FileAccess::read_write, FileShare::deny_write, file_create | file_truncate) != 0)
         return false;
     return f.write(out.data(), out.size()) == static_cast<int64_t>(out.size());
 }

@@ -86,13 +86,25 @@ Rotation take_rotating(const char* file_base, const char* index_base, size_t max
         return Rotation::unavailable;
     char first[25];
     const long offset = read_line(sizeof first, index, first) ? std::atol(first) : 0;
-    if (offset <= 0 || offset >= rot.size() || rot.seek(offset, SEEK_SET) < 0)
+    bool wrapped = offset <= 0 || offset >= rot.size() || rot.seek(offset, SEEK_SET) < 0;
+    if (wrapped)
         rot.seek(0, SEEK_SET);
-    std::optional<std::string> taken = next_line(rot, max);
-    if (!taken)
-        return Rotation::unavailable;
-    if (taken->empty())
-        return Rotation::empty_line;
+    // Empty lines are passed over, so the rotation never sticks at one; after the end it
+    // goes on at the first line, once.
+    bool empty_seen = false;
+    std::optional<std::string> taken;
+    for (;;) {
+        taken = next_line(rot, max);
+        if (taken && !taken->empty())
+            break;
+        empty_seen = empty_seen || taken.has_value();
+        if (!taken) {
+            if (wrapped)
+                return empty_seen ? Rotation::empty_line : Rotation::unavailable;
+            wrapped = true;
+            rot.seek(0, SEEK_SET);
+        }
+    }
     char text[32];
     const int n = std::snprintf(text, sizeof text, "%lu\r\n", static_cast<unsigned long>(rot.tell()));
     if (index.seek(0, SEEK_SET) == 0)

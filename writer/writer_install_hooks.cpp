@@ -1,6 +1,5 @@
 #include "writer/compose.h"
 #include "writer/header_editor.h"
-#include "writer/internal_editor.h"
 #include "writer/replies.h"
 #include "writer/tear_origin.h"
 
@@ -15,5 +14,4 @@ void writer_install_hooks()
     reader_hooks.origin_dialog = default_origin_dialog;
     reader_hooks.return_receipt = return_receipt;
     reader_hooks.move_forward = move_forward_cc;
-    editor_hooks.origin_dialog = default_origin_dialog;
 }

@@ -49,8 +49,7 @@ private:
 
 int ulmake_main(const std::string& dir)
 {
-    say("\n\nUsage: ULMAKE\n\nIndexes FIDOUSER.LST (to FIDOUSER.IDX) for use with Korrin-OS/2 and "
-        "Penmark for Linux.\nFIDOUSER.LST must be in the default directory.\n");
+    say(ulmake_usage);
 
     const std::string list_name = dir + user_list_name;
     const std::string index_name = dir + user_index_name;

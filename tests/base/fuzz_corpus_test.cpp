@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Codecs, FuzzCorpus,
                                            Target{"fuzz_newdes", fuzz_newdes}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The readers of the board's files, the nodelist and user list, the base and b7d input.
+// The readers of the board's files, the nodelist and user list, the base, b7d input and
+// what newsreaders send.
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzCorpus,
                          ::testing::Values(Target{"fuzz_config", fuzz_config}, Target{"fuzz_areas_krn", fuzz_areas_krn},
                                            Target{"fuzz_areas_bb2", fuzz_areas_bb2},
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Readers, FuzzCorpus,
                                            Target{"fuzz_b7d", fuzz_b7d},
                                            Target{"fuzz_tear_origin", fuzz_tear_origin},
                                            Target{"fuzz_macro", fuzz_macro},
-                                           Target{"fuzz_check_lastread", fuzz_check_lastread}),
+                                           Target{"fuzz_check_lastread", fuzz_check_lastread},
+                                           Target{"fuzz_nntp", fuzz_nntp}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -240,6 +240,20 @@ TEST_F(ConfigTest, AddressForms)
     EXPECT_EQ(config.addresses[4].domain, std::string(27 - 8, 'd')) << "the value is cut to 27 first";
 }
 
+TEST_F(ConfigTest, UplinkLines)
+{
+    load("UPLINK 2:250/1 secret\nUPLINK 2:250/10.0@fidonet\nUPLINK 99:1/1   toolongpassword  \n");
+    ASSERT_EQ(config.uplinks.size(), 3u);
+    const Uplink& a = config.uplinks[0];
+    EXPECT_EQ(std::tie(a.address.zone, a.address.net, a.address.node, a.address.point), std::make_tuple(2, 250, 1, 0));
+    EXPECT_EQ(a.password, "secret");
+    EXPECT_EQ(config.uplinks[1].address.node, 10);
+    EXPECT_EQ(config.uplinks[1].address.domain, "fidonet");
+    EXPECT_EQ(config.uplinks[1].password, "");
+    EXPECT_EQ(config.uplinks[2].address.zone, 99);
+    EXPECT_EQ(config.uplinks[2].password, "toolongp") << "a packet holds 8 characters";
+}
+
 TEST_F(ConfigTest, FkeysPrinterTextsAndOutbound)
 {
     load("FKEY 1 first\nFKEY 11 ignored\nFKEY 0 ignored\nFKEY 3\nFKEY 4    \nFKEY 10 last one\nFKEY 1 again\n"

@@ -4,7 +4,7 @@
 #include "base/current_header.h"
 #include "core/config.h"
 #include "core/globals.h"
-#include "core/app/main_menu.h"
+#include "penmark/main_menu.h"
 #include "reader/search.h"
 #include "reader/selection.h"
 #include "reader/subtopic_list.h"
@@ -84,6 +84,7 @@ TEST_F(MenuSearchTest, SRunsTheScanner)
     current_msg = 4;
     bool dialog = false, page = false;
     screen.then([&] { screen.keys({'s'}); });
+    screen.then([&] { screen.keys({'s'}); });
     screen.then([&] {
         dialog = shows(" Message Scanner ") && shows("From (1-00012):");
         screen.keys({key_f10});
@@ -100,6 +101,7 @@ TEST_F(MenuSearchTest, SRunsTheScanner)
 
     enter(3);
     bool none = false;
+    screen.then([&] { screen.keys({'s'}); });
     screen.then([&] { screen.keys({'s'}); });
     screen.then([&] {
         none = shows(" None here ");

@@ -5,13 +5,15 @@
 #include "core/config.h"
 #include "core/globals.h"
 #include "core/lmr.h"
-#include "core/app/main_menu.h"
-#include "core/app/startup.h"
+#include "penmark/main_menu.h"
+#include "penmark/startup.h"
 #include "platform/clock.h"
+#include "platform/directory.h"
 #include "platform/headless.h"
 #include "reader/selection.h"
 #include "support/board.h"
 #include "support/headless_screen.h"
+#include "support/wait_until.h"
 #include "ui/key_codes.h"
 #include "ui/ui_state.h"
 #include "ui/window.h"
@@ -528,27 +530,31 @@ TEST_F(MainMenuTest, KclanDetached)
     setenv("PATH", bin.path().c_str(), 1);
     setenv("KPATH", "", 1);
 
-    std::string box;
+    std::string box, under;
     auto run_x = [&] {
         screen.then([&] { screen.keys({'x'}); });
         screen.then([&] {
             box = ui_state.status ? screen.text(ui_state.status->x + 1, ui_state.status->y + 1,
                                                 ui_state.status->width - 2)
                                   : "";
+            under = ui_state.status ? screen.text(ui_state.status->x + 1, ui_state.status->y + 2,
+                                                  ui_state.status->width - 2)
+                                    : "";
             screen.keys({13});
         });
         screen.then([&] { screen.keys({key_esc}); });
         misc_menu();
     };
     run_x();
-    EXPECT_EQ(box, " Kclan spawn failed ");
+    EXPECT_EQ(box.substr(0, 20), " Kclan spawn failed ");
+    EXPECT_NE(under.find("KCLAN.EXE is not in " + directory_current() + ", on PATH or on KPATH"), std::string::npos)
+        << under;
 
     bin.write("KCLAN.EXE", "#!/bin/sh\necho started > " + bin.file("started") + "\n");
     chmod(bin.file("KCLAN.EXE").c_str(), 0755);
     run_x();
     EXPECT_EQ(box, " Kclan successfully detached ");
-    for (int i = 0; i < 500 && bin.read("started").empty(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    wait_until([&] { return !bin.read("started").empty(); });
     EXPECT_EQ(bin.read("started"), "started\n") << "it ran without the program waiting for it";
     setenv("PATH", old_path.c_str(), 1);
     unsetenv("KPATH");
@@ -590,6 +596,38 @@ TEST_F(MainMenuTest, ExternalProgramSavesPointersAndReloadsAfterwards)
         setenv("COMSPEC", old_comspec.c_str(), 1);
 }
 
+TEST_F(MainMenuTest, ExternalProgramsShowTheirKeysAndNameAMissingScript)
+{
+    const char* saved = std::getenv("PATH");
+    const std::string old_path = saved ? saved : "";
+    TempDir bin;
+    setenv("PATH", bin.path().c_str(), 1);
+    const std::string here = directory_current();
+    ASSERT_TRUE(directory_change(dir.path()));
+    const std::string pointers = dir.read("LASTREAD.BBS");
+    last_read[1] = 4;
+    std::string menu, box, under;
+    screen.then([&] {
+        for (int r = 0; r < ui_state.rows; ++r)
+            menu += screen.text(r) + "\n";
+        screen.keys({'m'});
+    });
+    screen.then([&] {
+        box = screen.text(ui_state.status->x + 1, ui_state.status->y + 1, ui_state.status->width - 2);
+        under = screen.text(ui_state.status->x + 1, ui_state.status->y + 2, ui_state.status->width - 2);
+        screen.keys({13});
+    });
+    external_programs();
+    directory_change(here);
+    setenv("PATH", old_path.c_str(), 1);
+    for (const char* item : {" Basemend [M] ", " Ktoss [X] ", " Kscrib (DOS only) [E] "})
+        EXPECT_NE(menu.find(item), std::string::npos) << item << "\n" << menu;
+    EXPECT_EQ(box.substr(0, 24), " RUNBSMND.CMD not found ") << box;
+    EXPECT_NE(under.find("Looked in " + dir.path() + " and on PATH"), std::string::npos) << under;
+    EXPECT_EQ(dir.read("LASTREAD.BBS"), pointers) << "nothing ran, nothing was saved";
+    EXPECT_EQ(screen.dry_reads(), 0u);
+}
+
 TEST_F(MainMenuTest, ExitDialogTitlesAndChoices)
 {
     struct Case {
@@ -626,11 +664,9 @@ TEST_F(MainMenuTest, ExitDialogWaitsForTheWorkers)
     auto box_shows = [&](const std::string& text) { return screen.text(ui_state.rows - 3).find(text) != std::string::npos; };
     bool saw_two = false, saw_one = false;
     std::thread workers([&] {
-        for (int i = 0; i < 5000 && !(saw_two = box_shows(" For 2 background threads to finish ")); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        saw_two = wait_until([&] { return box_shows(" For 2 background threads to finish "); });
         --bg_thread_count;
-        for (int i = 0; i < 5000 && !(saw_one = box_shows(" For 1 background thread to finish ")); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        saw_one = wait_until([&] { return box_shows(" For 1 background thread to finish "); });
         --bg_thread_count;
     });
     EXPECT_TRUE(exit_dialog());

@@ -1,6 +1,7 @@
-#include "core/app/startup.h"
+#include "penmark/startup.h"
 
 #include "core/config.h"
+#include "core/config_load.h"
 #include "core/console_printf.h"
 #include "core/error_beep.h"
 #include "core/find_on_path.h"

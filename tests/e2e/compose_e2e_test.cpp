@@ -7,6 +7,7 @@
 #include "base/msg_header.h"
 #include "support/board.h"
 #include "support/lha_archive.h"
+#include "support/penmark_board.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
@@ -27,16 +28,14 @@ class ComposeE2e : public ::testing::TestWithParam<Size> {};
 // One echo area (Echo and CompOK) of two messages, the first with a MSGID.
 void make_board(const TempDir& dir)
 {
-    dir.write("PENMARK.CFG", "ALIAS Test Sysop\r\nUSERNUMBER 1\r\nADDRESS 2:250/1.0@fidonet\r\nSTART 1\r\n"
-                             "NONODELIST\r\nCOMPRESS 1024\r\nORIGIN The E2E Board\r\nEDITOR " +
-                                 dir.file("ed.sh") + "\r\n");
-    dir.write("MSGAREAS.BB2", "TESTECHO,0,7,0,0,0,1,0,0,0,999,999,0,0,2072,2:250/1.0,1,Test echo,,,Test Sysop\r\n");
+    penmark_board_write(dir, {.areas = {{"TESTECHO", 2072, "Test echo"}},
+                              .settings = "COMPRESS 1024\r\nORIGIN The E2E Board\r\nEDITOR " + dir.file("ed.sh") + "\r\n",
+                              .run_setup = "chmod +x ed.sh\n"});
     std::vector<BoardMessage> messages = board_messages(2);
     messages[0].text = "\x01MSGID: 2:250/9 1234abcd\rWhat do you all think?\r";
     board_write_area(dir, 1, messages);
     // The editor appends the lines of body.txt, which the test changes between messages.
     dir.write("ed.sh", "#!/bin/sh\ncat '" + dir.file("body.txt") + "' >> \"$1\"\n");
-    write_penmark_run(dir, "chmod +x ed.sh\n");
 }
 
 std::string stored_text(const TempDir& dir, const MsgHeader& h, size_t bytes)

@@ -6,9 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -18,13 +17,7 @@ const std::string mkdemo = PM_BIN_DIR "/mkdemo";
 // Waits until the reader's command loop runs: the scroll indicator on row 3 says END.
 bool wait_page_done(TmuxSession& t)
 {
-    for (int i = 0; i < 1000; ++i) {
-        const std::vector<std::string> lines = t.capture();
-        if (lines.size() > 2 && lines[2].find(" END ") != std::string::npos)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    return t.wait_row(2, " END ");
 }
 
 TEST(DemoBoard, MadeAfreshEachTimeAndNeverOverAnotherDirectory)
@@ -42,6 +35,11 @@ TEST(DemoBoard, MadeAfreshEachTimeAndNeverOverAnotherDirectory)
     EXPECT_EQ(dir.read("assholes.002"), "");
     EXPECT_EQ(dir.read("KDATA.007"), "");
     EXPECT_EQ(dir.read("PENMARK.CFG"), config);
+    // The mail directories, named in the configuration as M and X look for them.
+    for (const char* mail : {"INBOUND", "OUTBOUND"}) {
+        EXPECT_TRUE(std::filesystem::is_directory(dir.file(mail))) << mail;
+        EXPECT_NE(config.find(std::string(mail) + " " + mail + "/\r\n"), std::string::npos) << config;
+    }
 
     // The ANSI area (attributes ANSI and Public) and the caret-code area (MCI and Public).
     const std::string areas = dir.read("MSGAREAS.BB2");
@@ -75,7 +73,6 @@ TEST(DemoBoard, ReaderShowsTheAnsiArtAndExpandsTheCaretCodes)
     // The escapes of the text act: the red line is red on the terminal.
     EXPECT_NE(t.capture_escapes().find("\x1b[31m  red"), std::string::npos) << t.capture_escapes();
 
-    // A key typed while the art goes out is dropped: the next one waits for its end.
     ASSERT_TRUE(wait_page_done(t)) << t.capture_text();
     t.send_keys("Right");
     ASSERT_TRUE(t.wait_for("A house at night")) << t.capture_text();
@@ -87,7 +84,7 @@ TEST(DemoBoard, ReaderShowsTheAnsiArtAndExpandsTheCaretCodes)
     t.send_keys("Right");
     ASSERT_TRUE(t.wait_for("(#6/BULLETIN)")) << t.capture_text();
     t.send_keys("r");
-    // The line of ^S is typed slowly; keys typed before the page is complete are dropped.
+    // The line of ^S is typed slowly.
     ASSERT_TRUE(t.wait_for("This line is typed slowly.")) << t.capture_text();
     ASSERT_TRUE(wait_page_done(t)) << t.capture_text();
     const std::string screen = t.capture_text();

@@ -4,8 +4,6 @@
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
-#include "platform/clock.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -51,14 +49,10 @@ std::string clock_text(TmuxSession& t, const Size& size)
 
 bool wait_clock_change(TmuxSession& t, const Size& size, const std::string& from)
 {
-    const uint64_t end = clock_now_ms() + 4000;
-    while (clock_now_ms() < end) {
+    return wait_until([&] {
         const std::string now = clock_text(t, size);
-        if (!now.empty() && now != from)
-            return true;
-        clock_sleep_ms(100);
-    }
-    return false;
+        return !now.empty() && now != from;
+    });
 }
 
 std::vector<std::string> without_last(std::vector<std::string> lines)
@@ -90,11 +84,12 @@ TEST_P(DialogsE2e, ShellEscapeHandsTheTerminalOverAndBack)
     t.send_literal("echo hi-$((6*7))");
     t.send_keys("Enter");
     ASSERT_TRUE(t.wait_for("hi-42"));
-    // The clock stays away from the terminal while the shell has it.
-    for (int i = 0; i < 3; ++i) {
-        clock_sleep_ms(600);
-        EXPECT_EQ(clock_text(t, size), "") << t.capture_text();
-    }
+    // The clock stays away from the terminal while the shell has it, also over the seconds
+    // the shell sleeps.
+    t.send_literal("sleep 2; echo slept-$((1+1))");
+    t.send_keys("Enter");
+    ASSERT_TRUE(t.wait_for("slept-2"));
+    EXPECT_EQ(clock_text(t, size), "") << t.capture_text();
     t.send_literal("exit");
     t.send_keys("Enter");
     ASSERT_TRUE(t.wait_for("DIALOGS READY"));
@@ -104,10 +99,7 @@ TEST_P(DialogsE2e, ShellEscapeHandsTheTerminalOverAndBack)
     EXPECT_TRUE(wait_clock_change(t, size, after)) << t.capture_text();
 
     t.send_keys("q");
-    const uint64_t end = clock_now_ms() + 5000;
-    while (!t.ended() && clock_now_ms() < end)
-        clock_sleep_ms(20);
-    EXPECT_TRUE(t.ended());
+    EXPECT_TRUE(t.wait_ended());
 }
 
 TEST_P(DialogsE2e, DialogsAnswerKeysAndTheMouse)
@@ -205,10 +197,7 @@ TEST_P(DialogsE2e, DialogsAnswerKeysAndTheMouse)
     EXPECT_NE(text.find("\r\n"), std::string::npos);
 
     t.send_keys("q");
-    const uint64_t end = clock_now_ms() + 5000;
-    while (!t.ended() && clock_now_ms() < end)
-        clock_sleep_ms(20);
-    EXPECT_TRUE(t.ended());
+    EXPECT_TRUE(t.wait_ended());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DialogsE2e, ::testing::Values(Size{80, 25}, Size{132, 50}),

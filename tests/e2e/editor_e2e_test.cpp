@@ -4,8 +4,6 @@
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
-#include "platform/clock.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,9 +50,7 @@ TEST_P(EditorE2e, TypeWrapMoveABlockAndSave)
     t.send_keys("C-Home F5 F6 Down Down F7");
     ASSERT_TRUE(t.wait_for("Second line"));
     t.send_keys("F2");
-    for (int i = 0; i < 1000 && !t.ended(); ++i)
-        clock_sleep_ms(20);
-    ASSERT_TRUE(t.ended()) << t.capture_text();
+    ASSERT_TRUE(t.wait_ended()) << t.capture_text();
     EXPECT_EQ(dir.read("MSGTMP"), "Second line\rFirst line\r\r" + paragraph + "\r");
 }
 

@@ -3,18 +3,17 @@
 // was typed), each file's text compared with what the reader shows; and a range printed
 // through a PENMPRN script, compared with the page layout the test works out.
 #include "support/board.h"
+#include "support/penmark_board.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -62,8 +61,8 @@ std::vector<std::string> shown_text(TmuxSession& t, int rows)
         if (m[1] == "END")
             break;
         t.send_keys("PgDn");
-        for (int i = 0; i < 200 && t.capture().at(2) == row; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(t.wait_screen([&](const auto& now) { return now.size() > 2 && now[2] != row; }))
+            << t.capture_text();
     }
     std::vector<std::string> text;
     for (const auto& [line, s] : lines)
@@ -84,8 +83,7 @@ std::vector<std::string> exported_text(const std::string& file)
 std::string wait_for_file(const TempDir& dir, const std::string& name)
 {
     std::string bytes;
-    for (int i = 0; i < 1000 && (bytes = dir.read(name)).empty(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    wait_until([&] { return !(bytes = dir.read(name)).empty(); });
     return bytes;
 }
 
@@ -201,10 +199,10 @@ TEST_P(ExportPrintE2e, PrintedRangeHasThePageLayoutInOneJob)
     ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     const Size size = GetParam();
     TempDir dir;
-    dir.write("PENMARK.CFG", "ALIAS Test Sysop\r\nUSERNUMBER 1\r\nADDRESS 2:250/1.0@fidonet\r\nSTART 1\r\n"
-                             "NONODELIST\r\nPAGELENGTH 24\r\nTOPMARGIN 2\r\nBOTTOMMARGIN 2\r\nLEFTMARGIN 3\r\n"
-                             "BEFOREHEADER ~E\r\nAFTERTEXT `\r\n");
-    dir.write("MSGAREAS.BB2", "TESTECHO,0,7,0,0,0,1,0,0,0,999,999,0,0,2072,2:250/1.0,1,Test echo,,,Test Sysop\r\n");
+    penmark_board_write(dir, {.areas = {{"TESTECHO", 2072, "Test echo"}},
+                              .settings = "PAGELENGTH 24\r\nTOPMARGIN 2\r\nBOTTOMMARGIN 2\r\nLEFTMARGIN 3\r\n"
+                                          "BEFOREHEADER ~E\r\nAFTERTEXT `\r\n",
+                              .run_setup = "chmod +x prn.sh\nexport PENMPRN=" + dir.file("prn.sh") + "\n"});
     std::vector<BoardMessage> messages = board_messages(3);
     auto lines = [](int n) {
         std::string t;
@@ -218,9 +216,7 @@ TEST_P(ExportPrintE2e, PrintedRangeHasThePageLayoutInOneJob)
     board_write_area(dir, 1, messages);
     dir.write("prn.sh", "#!/bin/sh\necho JOB >> " + dir.file("printed.txt") + "\ncat >> " + dir.file("printed.txt") +
                             "\n");
-    TmuxSession t("sh -c 'cd " + dir.path() + " && chmod +x prn.sh && unset PENMCFG PENMAPP && PENMPRN=" +
-                      dir.file("prn.sh") + " exec " + PM_BIN_DIR + "/penmark PENMARK.CFG'",
-                  size.cols, size.rows);
+    TmuxSession t("sh " + dir.file("run.sh"), size.cols, size.rows);
     ASSERT_TRUE(t.wait_for(" Main Menu "));
     t.send_keys("+");
     ASSERT_TRUE(t.wait_for(" Print Messages "));
@@ -238,6 +234,7 @@ TEST_P(ExportPrintE2e, PrintedRangeHasThePageLayoutInOneJob)
     t.send_keys("Escape");
     ASSERT_TRUE(t.wait_for(" Main Menu "));
     t.send_keys("Escape");
+    ASSERT_TRUE(t.wait_for("EXITED 0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ExportPrintE2e, ::testing::Values(Size{80, 25}, Size{132, 50}),

@@ -148,10 +148,14 @@ TEST_P(InstallE2e, FirstRunWritesTheFilesSecondRunNothingAndPenmarkReadsTheResul
     EXPECT_EQ(dir.read("home/penmark/RUNKTOSS.CMD"), "#!/bin/sh\n# RUNKTOSS.CMD created by Penmark Install\ncd " + inst +
                                                           " || exit 1\n" + inst + "/KTOSS -a" + inst + "/KTOSS.CTL\n");
     EXPECT_EQ(dir.read("home/penmark/RUNBSMND.CMD"),
-              "#!/bin/sh\n# RUNBSMND.CMD created by Penmark Install\ncd " + inst + " || exit 1\nBASEMEND\n");
+              "#!/bin/sh\n# RUNBSMND.CMD created by Penmark Install\ncd " + inst + " || exit 1\n" PM_BIN_DIR
+              "/pmmend --purge --repair " + inst + "/MSG\n")
+        << "the base mender beside the installer, on the message directory";
     EXPECT_EQ(dir.read("home/penmark/KTOSS.CTL"), "T 1  50 250 B D H255 M" + inst + "/MSG/\n");
     EXPECT_EQ(dir.read("home/penmark/PN.CMD"), "#!/bin/sh\n# PN.CMD created by Penmark Install\ncd " + inst +
-                                                    " || exit 1\n# resize -s 43 80\npenmark ${1+\"$1\"} ${2+\"$2\"}\n");
+                                                    " || exit 1\n# resize -s 43 80\n" PM_BIN_DIR
+                                                    "/penmark ${1+\"$1\"} ${2+\"$2\"}\n")
+        << "the reader beside the installer";
     for (const char* script : {"RUNKTOSS.CMD", "RUNBSMND.CMD", "PN.CMD"})
         EXPECT_TRUE(is_executable(inst + "/" + script)) << script;
     const std::string cfg = dir.read("home/penmark/PENMARK.CFG");
@@ -195,10 +199,9 @@ TEST_P(InstallE2e, FirstRunWritesTheFilesSecondRunNothingAndPenmarkReadsTheResul
                                             dir.read("home/penmark/PENMARK.CFG"), dir.read("home/penmark/MSG/MSGAREAS.BB2")};
     EXPECT_EQ(after, before);
 
-    // penmark through PN.CMD, found on PATH as after `make install`.
+    // penmark through PN.CMD, which names the reader by its full name: PATH need not hold it.
     write_netmail(inst + "/MSG");
-    TmuxSession t("sh -c 'cd / && unset PENMCFG PENMAPP; PATH=\"" PM_BIN_DIR ":$PATH\" \"" + inst +
-                      "/PN.CMD\"; echo status=$?; sleep 600'",
+    TmuxSession t("sh -c 'cd / && unset PENMCFG PENMAPP; \"" + inst + "/PN.CMD\"; echo status=$?; sleep 600'",
                   size.cols, size.rows);
     ASSERT_TRUE(t.wait_for(" Main Menu ")) << t.capture_text();
     EXPECT_TRUE(t.wait_for("[A]rea change (#1/Netmail) (1-1)")) << t.capture_text();
@@ -290,6 +293,79 @@ TEST(InstallE2eExits, CleanupAndQuitRemovesTheInstallationFilesAndTheInstallerIt
         EXPECT_NE(stat(dir.file(std::string("dist/") + name).c_str(), &st), 0) << name;
     }
     EXPECT_FALSE(dir.read("home/penmark/PENMARK.CFG").empty());
+}
+
+// `make install` into a scratch prefix, then penmark-install in a directory that holds
+// nothing: it takes the archive installed with it, refuses an address without its domain
+// and says so, and every script it writes runs from anywhere, PATH or not.
+TEST(InstallE2eInstalled, WorksFromAnyDirectoryAndEveryScriptItWritesRuns)
+{
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
+    TempDir dir;
+    const ProgramRun make = run_program(
+        "/bin/sh", {"-c", "command -v zip >/dev/null && command -v unzip >/dev/null || exit 99; make -s -C \"" PM_SOURCE_DIR
+                          "\" install-files BINDIR=\"" PM_BIN_DIR "\" PREFIX=/usr DESTDIR=\"" + dir.file("dest") + "\""},
+        dir.path(), {{"MAKEFLAGS", ""}, {"MFLAGS", ""}, {"MAKELEVEL", ""}});
+    ASSERT_NE(make.status, 99) << "zip and unzip are needed";
+    ASSERT_EQ(make.status, 0) << make.out << make.err;
+    const std::string prefix = dir.file("dest/usr");
+    ASSERT_FALSE(read_file(prefix + "/share/penmark/PENM2-12.ZIP").empty()) << "installed with the programs";
+    for (const char* sub : {"elsewhere", "home"})
+        mkdir(dir.file(sub).c_str(), 0777);
+    const std::string inst = dir.file("home/penmark");
+    {
+        TmuxSession t("sh -c 'cd \"" + dir.file("elsewhere") + "\" && HOME=\"" + dir.file("home") +
+                          "\" PATH=/usr/bin:/bin \"" + prefix + "/bin/penmark-install\"; echo status=$?; sleep 600'",
+                      80, 25);
+        ASSERT_TRUE(t.wait_for(" Penmark Installation Directory ")) << t.capture_text();
+        t.send_keys("F10");
+        ASSERT_TRUE(t.wait_for(" Initial configuration ")) << t.capture_text();
+        t.send_literal("1");
+        t.send_keys("Tab");
+        t.send_literal("1");
+        t.send_keys("Tab");
+        t.send_literal("Joe Sysop");
+        t.send_keys("Tab");
+        t.send_literal("2:250/111");
+        t.send_keys("Tab");
+        ASSERT_TRUE(t.wait_for(" Invalid address: add @ and the domain, as in 2:250/111@fidonet ")) << t.capture_text();
+        // The next key closes the box and goes to the field, which keeps the cursor.
+        t.send_keys("C-y");
+        ASSERT_TRUE(t.wait_gone(" Invalid address")) << t.capture_text();
+        t.send_literal("2:250/111@fidonet");
+        t.send_keys("Tab Tab Tab");
+        t.send_literal("Den");
+        t.send_keys("F10");
+        ASSERT_TRUE(t.wait_for(" Almost Done -- [F1] for help ")) << t.capture_text();
+        t.send_keys("q");
+        ASSERT_TRUE(t.wait_for("<< Continue >>")) << t.capture_text();
+        t.send_keys("Enter");
+        ASSERT_TRUE(t.wait_for("status=0")) << t.capture_text();
+    }
+    EXPECT_NE(read_file(inst + "/PENMARK.CFG").find("ADDRESS     2:250/111@fidonet\n"), std::string::npos);
+    EXPECT_FALSE(read_file(inst + "/PENMARK.DOC").empty()) << "the archive was unpacked";
+    EXPECT_NE(read_file(inst + "/PN.CMD").find(prefix + "/bin/penmark ${1+"), std::string::npos) << read_file(inst + "/PN.CMD");
+
+    // The board's tosser, as a sysop puts it beside the scripts, says where it ran; the base
+    // mender installed beside penmark-install mends the new board's message directory.
+    for (const char* program : {"KTOSS"}) {
+        write_file(inst + "/" + program, std::string("#!/bin/sh\necho \"") + program + " $PWD $*\" >> \"" + dir.file("ran") + "\"\n");
+        chmod((inst + "/" + program).c_str(), 0755);
+    }
+    for (const char* script : {"RUNKTOSS.CMD", "RUNBSMND.CMD"}) {
+        const ProgramRun run = run_program(inst + "/" + script, {}, "/", {{"PATH", "/usr/bin:/bin"}});
+        EXPECT_EQ(run.status, 0) << script << run.out << run.err;
+        if (std::string(script) == "RUNBSMND.CMD")
+            EXPECT_NE(run.out.find("0 areas, 0 deleted messages removed"), std::string::npos) << run.out;
+    }
+    EXPECT_EQ(read_file(dir.file("ran")), "KTOSS " + inst + " -a" + inst + "/KTOSS.CTL\n");
+
+    TmuxSession t("sh -c 'cd / && unset PENMCFG PENMAPP; PATH=/usr/bin:/bin \"" + inst + "/PN.CMD\"; echo status=$?; sleep 600'",
+                  80, 25);
+    ASSERT_TRUE(t.wait_for(" Main Menu ")) << t.capture_text();
+    EXPECT_TRUE(t.wait_for("[A]rea change (#1/Netmail)")) << t.capture_text();
+    t.send_keys("Escape");
+    EXPECT_TRUE(t.wait_for("status=0")) << t.capture_text();
 }
 
 TEST(InstallE2eExits, WithoutATerminalItSaysSo)

@@ -4,12 +4,14 @@
 // paragraph as one line, the moved block in its new place, the tear and origin lines.
 #include "base/msg_header.h"
 #include "support/board.h"
+#include "support/penmark_board.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,22 +25,17 @@ TEST_P(InternalEditorCompose, NewMessageWrittenInTheInternalEditorIsStored)
 {
     ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
     TempDir dir;
-    dir.write("PENMARK.CFG", "ALIAS Test Sysop\r\nUSERNUMBER 1\r\nADDRESS 2:250/1.0@fidonet\r\nSTART 1\r\n"
-                             "NONODELIST\r\nORIGIN The E2E Board\r\n");
-    dir.write("MSGAREAS.BB2", "TESTECHO,0,7,0,0,0,1,0,0,0,999,999,0,0,2072,2:250/1.0,1,Test echo,,,Test Sysop\r\n");
+    penmark_board_write(dir, {.areas = {{"TESTECHO", 2072, "Test echo"}},
+                              .settings = "ORIGIN The E2E Board\r\n",
+                              .run_setup = "unset EDITOR\n"});
     board_write_area(dir, 1, board_messages(1));
-    write_penmark_run(dir, "unset EDITOR\n");
     const Size size = GetParam();
     TmuxSession t("sh " + dir.file("run.sh"), size.cols, size.rows);
     ASSERT_TRUE(t.wait_for(" Main Menu "));
     t.send_keys("r");
     ASSERT_TRUE(t.wait_for("| #1 of 1 in Area #1")) << t.capture_text();
-    bool header = false;
-    for (int tries = 0; tries < 5 && !header; ++tries) {
-        t.send_keys("w");
-        header = t.wait_for(" Message Header Editor ", 3000);
-    }
-    ASSERT_TRUE(header) << t.capture_text();
+    t.send_keys("w");
+    ASSERT_TRUE(t.wait_for(" Message Header Editor ")) << t.capture_text();
     t.send_keys("F10");
     ASSERT_TRUE(t.wait_for("MSGTMP")) << t.capture_text();
 
@@ -68,6 +65,46 @@ TEST_P(InternalEditorCompose, NewMessageWrittenInTheInternalEditorIsStored)
     EXPECT_TRUE(text.starts_with("\x01MSGID: 2:250/1@fidonet ")) << text;
     EXPECT_NE(text.find("\rSecond line\rFirst line\r\r" + paragraph + "\r"), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("--- KPen-Linux 1.20\r * Origin: The E2E Board (2:250/1)\r")) << text;
+}
+
+TEST_P(InternalEditorCompose, TheRowsAboveTheEditorShowTheHeaderBeingWritten)
+{
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
+    TempDir dir;
+    penmark_board_write(dir, {.areas = {{"TESTECHO", 2072, "Test echo"}},
+                              .settings = "ORIGIN The E2E Board\r\n",
+                              .run_setup = "unset EDITOR\n"});
+    board_write_area(dir, 1, board_messages(1));  // "Subject 1" from Joe Sender
+    const Size size = GetParam();
+    TmuxSession t("sh " + dir.file("run.sh"), size.cols, size.rows);
+    ASSERT_TRUE(t.wait_for(" Main Menu "));
+    t.send_keys("r");
+    ASSERT_TRUE(t.wait_for("Joe Sender")) << t.capture_text();
+    t.send_keys("w");
+    ASSERT_TRUE(t.wait_for(" Message Header Editor ")) << t.capture_text();
+    t.send_keys("Down C-y");
+    t.send_literal("Jane Reader");
+    t.send_keys("Down C-y");
+    t.send_literal("A fresh topic");
+    t.send_keys("F10");
+    ASSERT_TRUE(t.wait_for(" Zorovuzu Editor ")) << t.capture_text();
+    ASSERT_TRUE(t.wait_for("MSGTMP")) << t.capture_text();
+    const std::vector<std::string> screen = t.capture();
+    ASSERT_GT(screen.size(), 5u);
+    EXPECT_NE(screen[0].find("Fm: Test Sysop"), std::string::npos) << screen[0];
+    EXPECT_NE(screen[0].find("To: Jane Reader"), std::string::npos) << screen[0];
+    EXPECT_NE(screen[1].find("Subj:  A fresh topic"), std::string::npos) << screen[1];
+    EXPECT_EQ(t.capture_text().find("Joe Sender"), std::string::npos) << t.capture_text();
+    EXPECT_EQ(t.capture_text().find("Subject 1"), std::string::npos);
+
+    // Given up: the reader shows the message it had.
+    t.send_keys("C-a");
+    ASSERT_TRUE(t.wait_for("Joe Sender")) << t.capture_text();
+    t.send_keys("q");
+    ASSERT_TRUE(t.wait_for(" Main Menu "));
+    t.send_keys("Escape");
+    ASSERT_TRUE(t.wait_for("EXITED 0"));
+    EXPECT_EQ(dir.read("KDATA.001").size(), msg_header_size) << "nothing was stored";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, InternalEditorCompose, ::testing::Values(Size{80, 25}, Size{132, 50}),

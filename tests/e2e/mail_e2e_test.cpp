@@ -3,6 +3,7 @@
 // on the teletype with its summary, and the program ends normally.
 #include "support/mail_base.h"
 #include "support/packet_builder.h"
+#include "support/penmark_board.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
@@ -24,11 +25,12 @@ void make_board(const TempDir& dir)
 {
     for (const char* sub : {"in", "out"})
         std::filesystem::create_directory(dir.file(sub));
-    dir.write("PENMARK.CFG", "ALIAS Sysop Person\r\nUSERNUMBER 1\r\nADDRESS 2:250/1.0@fidonet\r\nSTART 2\r\n"
-                             "NONODELIST\r\nNETBOARD 1\r\nINBOUND " + dir.file("in") + "\r\nOUTBOUND " +
-                             dir.file("out") + "/\r\n");
-    dir.write("MSGAREAS.BB2", "NETMAIL,0,7,0,0,0,1,0,0,0,999,999,0,0,36,2:250/1.0,1,Netmail,,,Sysop Person\r\n"
-                              "TEST.ECHO,0,7,0,0,0,1,0,0,0,999,999,0,0,16,0:0/0.0,2,Test echo,,,Sysop Person\r\n");
+    penmark_board_write(dir, {.areas = {{"NETMAIL", 36, "Netmail"}, {"TEST.ECHO", 16, "Test echo", "0:0/0.0"}},
+                              .settings = "NETBOARD 1\r\nINBOUND " + dir.file("in") + "\r\nOUTBOUND " +
+                                          dir.file("out") + "/\r\n",
+                              .start = 2,
+                              .user = "Sysop Person",
+                              .run_setup = "unset COMSPEC\n"});
     TestPacked net;
     net.text = "A netmail that came in.\r";
     dir.write("in/00000001.PKT", test_packet({net}));
@@ -39,7 +41,6 @@ void make_board(const TempDir& dir)
     echo.to = "All";
     echo.text = "Going out.\r * Origin: here (2:250/1)\r";
     write_local_mail(dir.path(), 2, {echo});
-    write_penmark_run(dir, "unset COMSPEC\n");
 }
 
 class MailE2e : public ::testing::TestWithParam<Size> {};

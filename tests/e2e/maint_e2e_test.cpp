@@ -1,21 +1,26 @@
 // The maintenance tools in a real terminal (tmux). Kill junk, started from the reader,
 // runs in the background while the user goes on reading, and afterwards exactly the junk
-// is marked Deleted in the header files of every area. The echo breakdown of the reader's
-// menu writes the report the test works out from the board itself. The custom menu's
-// choice is carried out as a key.
+// is marked Deleted in the header files of every area; it also finishes on a processor a
+// busy loop keeps busy. The echo breakdown of the reader's menu writes the report the test
+// works out from the board itself. The custom menu's choice is carried out as a key.
 #include "base/msg_header.h"
 #include "platform/file.h"
 #include "support/board.h"
+#include "support/penmark_board.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <sched.h>
 
 namespace {
 
@@ -46,11 +51,8 @@ const std::vector<Posting> postings = {
 
 void make_board(const TempDir& dir)
 {
-    dir.write("PENMARK.CFG", "ALIAS Test Sysop\r\nUSERNUMBER 1\r\nADDRESS 2:250/1.0@fidonet\r\nSTART 2\r\n"
-                             "NONODELIST\r\n");
-    dir.write("MSGAREAS.BB2", "NETMAIL,0,7,0,0,0,1,0,0,0,999,999,0,0,36,2:250/1.0,1,Netmail,,,Test Sysop\r\n"
-                              "TESTECHO,0,7,0,0,0,1,0,0,0,999,999,0,0,2072,2:250/1.0,2,Test echo,,,Test Sysop\r\n"
-                              "LOCAL,0,7,0,0,0,1,0,0,0,999,999,0,0,8,2:250/1.0,3,Local,,,Test Sysop\r\n");
+    penmark_board_write(dir, {.areas = {{"NETMAIL", 36, "Netmail"}, {"TESTECHO", 2072, "Test echo"}, {"LOCAL", 8, "Local"}},
+                              .start = 2});
     for (uint16_t area = 1; area <= 3; ++area) {
         std::vector<BoardMessage> messages;
         for (int round = 0; round < 3; ++round) {
@@ -67,7 +69,6 @@ void make_board(const TempDir& dir)
         board_write_area(dir, area, messages);
     }
     dir.write("LASTREAD.BB2", std::string(1024, '\0'));
-    write_penmark_run(dir);
 }
 
 class KillJunkE2e : public ::testing::TestWithParam<Size> {};
@@ -130,6 +131,56 @@ TEST_P(KillJunkE2e, KillsBySubjectInEveryAreaWhileTheUserReads)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KillJunkE2e, ::testing::Values(Size{80, 25}, Size{132, 50}),
                          [](const auto& info) { return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows); });
+
+// Kill junk works in the idle class, behind the user and yet never starved: on one
+// processor beside a program that keeps it busy, the job still finishes.
+TEST(KillJunkBusyE2e, FinishesBesideABusyLoopOnItsProcessor)
+{
+    ASSERT_TRUE(TmuxSession::available()) << "tmux is missing (make deps installs it)";
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    int cpu = 0;
+    while (!CPU_ISSET(cpu, &allowed))
+        ++cpu;
+    TempDir dir;
+    // The shell, penmark and the busy loop share the first processor this test may use.
+    penmark_board_write(dir, {.areas = {{"LOCAL", 8, "Local"}},
+                              .run_setup = "taskset -pc " + std::to_string(cpu) + " $$ >/dev/null\n"
+                                           "sh -c 'echo $$ > busy.pid; while :; do :; done' &\n"});
+    std::vector<BoardMessage> messages(400);
+    for (size_t i = 0; i < messages.size(); ++i)
+        messages[i].subject = i % 2 ? "Buy cheap watches" : "Meeting on Friday";
+    board_write_area(dir, 1, messages);
+    struct BusyLoop {
+        const TempDir& dir;
+        ~BusyLoop()
+        {
+            if (const int pid = std::atoi(dir.read("busy.pid").c_str()); pid > 0)
+                kill(pid, SIGKILL);
+        }
+    } busy{dir};
+
+    TmuxSession t("sh " + dir.file("run.sh"), 80, 25);
+    ASSERT_TRUE(t.wait_for(" Main Menu ")) << t.capture_text();
+    ASSERT_TRUE(wait_until([&] { return !dir.read("busy.pid").empty(); }));
+    t.send_keys("r");
+    ASSERT_TRUE(t.wait_for("| #1 of 400 in Area #1")) << t.capture_text();
+    t.send_keys("C-k");
+    ASSERT_TRUE(t.wait_for("Area #(0=all):")) << t.capture_text();
+    t.send_keys("Down Down");
+    t.send_literal("Buy cheap watches");
+    t.send_keys("F10");
+    ASSERT_TRUE(t.wait_for(" Is dead now, boss. ")) << t.capture_text();
+    t.send_keys("Space");
+    ASSERT_TRUE(t.wait_gone(" Is dead now, boss. ")) << t.capture_text();
+    t.send_keys("Escape");
+    ASSERT_TRUE(t.wait_for(" Main Menu ")) << t.capture_text();
+    t.send_keys("Escape");
+    ASSERT_TRUE(t.wait_for("EXITED 0")) << t.capture_text();
+    for (uint16_t msg = 1; msg <= 400; ++msg)
+        EXPECT_EQ((board_read_header(dir, 1, msg).attr2 & attr2_deleted) != 0, msg % 2 == 0) << msg;
+}
 
 // The report of area 2, messages 1 to 30, as the breakdown must write it after its date
 // line: worked out here from the postings themselves.

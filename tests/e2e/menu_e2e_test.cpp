@@ -5,6 +5,7 @@
 #include "base/msg_header.h"
 #include "base/tpack_text.h"
 #include "support/board.h"
+#include "support/penmark_board.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
@@ -24,10 +25,7 @@ struct Size {
 // MSGID, 5: stored packed, 6: ENCRYPTX with the key "secret"); the user has read 2.
 void make_board(const TempDir& dir)
 {
-    dir.write("PENMARK.CFG", "ALIAS Test Sysop\r\nUSERNUMBER 1\r\nADDRESS 2:250/1.0@fidonet\r\nSTART 2\r\n"
-                             "NONODELIST\r\n");
-    dir.write("MSGAREAS.BB2", "NETMAIL,0,7,0,0,0,1,0,0,0,999,999,0,0,36,2:250/1.0,1,Netmail,,,Test Sysop\r\n"
-                              "TESTECHO,0,7,0,0,0,1,0,0,0,999,999,0,0,2072,2:250/1.0,2,Test echo,,,Test Sysop\r\n");
+    penmark_board_write(dir, {.areas = {{"NETMAIL", 36, "Netmail"}, {"TESTECHO", 2072, "Test echo"}}, .start = 2});
     std::vector<BoardMessage> messages = board_messages(6);
     for (BoardMessage& m : messages)
         m.text = "\x01MSGID: 2:250/9 1234abcd\rPlain text of " + m.subject + ".\r";

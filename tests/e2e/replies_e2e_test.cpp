@@ -4,6 +4,7 @@
 // the Deleted mark of the original).
 #include "base/msg_header.h"
 #include "support/board.h"
+#include "support/penmark_board.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
@@ -23,18 +24,15 @@ class RepliesE2e : public ::testing::TestWithParam<Size> {};
 // origin line and SEEN-BY lines of its own.
 void make_board(const TempDir& dir)
 {
-    dir.write("PENMARK.CFG", "ALIAS Test Sysop\r\nUSERNUMBER 1\r\nADDRESS 2:250/1.0@fidonet\r\nSTART 1\r\n"
-                             "NONODELIST\r\nORIGIN The E2E Board\r\nEDITOR " +
-                                 dir.file("ed.sh") + "\r\n");
-    dir.write("MSGAREAS.BB2", "TESTECHO,0,7,0,0,0,1,0,0,0,999,999,0,0,24,2:250/1.0,1,Test echo,,,Test Sysop\r\n"
-                              "OTHERECHO,0,7,0,0,0,1,0,0,0,999,999,0,0,24,2:250/1.0,2,Other echo,,,Test Sysop\r\n");
+    penmark_board_write(dir, {.areas = {{"TESTECHO", 24, "Test echo"}, {"OTHERECHO", 24, "Other echo"}},
+                              .settings = "ORIGIN The E2E Board\r\nEDITOR " + dir.file("ed.sh") + "\r\n",
+                              .run_setup = "chmod +x ed.sh\n"});
     std::vector<BoardMessage> messages = board_messages(2);
     messages[0].text = "\x01MSGID: 2:250/9 1234abcd\rWhat do you all think?\rA well-known question.\r"
                        "--- Their editor\r * Origin: Far away (2:250/9)\rSEEN-BY: 250/1 9\r\x01PATH: 250/9\r";
     board_write_area(dir, 1, messages);
     board_write_area(dir, 2, {});
     dir.write("ed.sh", "#!/bin/sh\necho 'I think so too.' >> \"$1\"\n");
-    write_penmark_run(dir, "chmod +x ed.sh\n");
 }
 
 std::string stored_text(const TempDir& dir, uint16_t area, const MsgHeader& h)

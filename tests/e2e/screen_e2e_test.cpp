@@ -3,8 +3,6 @@
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
-#include "platform/clock.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,10 +68,7 @@ TEST_P(WindowDemo, WindowsOpenAndCloseOverTheBackdrop)
     t.send_keys("x");
     ASSERT_TRUE(t.wait_for("DONE"));
     t.send_keys("x");
-    const uint64_t end = clock_now_ms() + 5000;
-    while (!t.ended() && clock_now_ms() < end)
-        clock_sleep_ms(20);
-    EXPECT_TRUE(t.ended());
+    EXPECT_TRUE(t.wait_ended());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowDemo, ::testing::Values(Size{80, 25}, Size{132, 50}));
@@ -167,23 +162,22 @@ TEST(KeyEcho, TypedKeysArriveAsTheSharedCodes)
         {"a Z 7", {'a', 'Z', '7'}},
         {"Escape", {27}},
     };
+    // Each step is seen through before the next is typed: an ESC followed at once by another
+    // key would be the start of that key's sequence.
     std::vector<int> expected;
     for (const auto& step : script) {
         t.send_keys(step.keys);
         expected.insert(expected.end(), step.codes.begin(), step.codes.end());
-        clock_sleep_ms(step.codes.back() == 27 ? 400 : 50);
+        ASSERT_TRUE(t.wait_for("COUNT " + std::to_string(expected.size()) + " ")) << step.keys << t.capture_text();
     }
     t.send_literal("é");
     expected.push_back(0x82);
     t.send_keys("S-F12");  // the Scroll Lock toggle is not a key
     t.send_keys("a");
     expected.push_back('a');
-    ASSERT_TRUE(t.wait_for("COUNT " + std::to_string(expected.size()) + "  SCROLL 1", 8000)) << t.capture_text();
+    ASSERT_TRUE(t.wait_for("COUNT " + std::to_string(expected.size()) + "  SCROLL 1")) << t.capture_text();
     t.send_keys("Q Q Q");
-    const uint64_t end = clock_now_ms() + 5000;
-    while (!t.ended() && clock_now_ms() < end)
-        clock_sleep_ms(20);
-    ASSERT_TRUE(t.ended());
+    ASSERT_TRUE(t.wait_ended());
     expected.insert(expected.end(), {'Q', 'Q', 'Q'});
     EXPECT_EQ(read_codes(log), expected);
 }

@@ -4,6 +4,9 @@
 #include "support/tmux_session.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,26 +44,35 @@ TEST(StartupInATerminal, MissingConfigurationShowsItsBoxAndEndsWithStatus3)
 TEST(StartupInATerminal, EmptyDirectoryLeavesTheFileAndTheSearchPlacesOnTheTerminal)
 {
     TempDir dir;
-    TmuxSession tmux("sh -c 'cd \"" + dir.path() + "\" && env -u PENMCFG -u PENMAPP -u KPATH \"" PM_BIN_DIR
-                     "/penmark\"; echo status=$?; sleep 60'",
+    // A copy of the program away from the build tree, which holds a help file beside it.
+    TempDir elsewhere;
+    ASSERT_EQ(std::system(("mkdir -p '" + elsewhere.file("bin") + "' && cp '" PM_BIN_DIR "/penmark' '" +
+                           elsewhere.file("bin") + "/'").c_str()),
+              0);
+    TmuxSession tmux("sh -c 'cd \"" + dir.path() + "\" && env -u PENMCFG -u PENMAPP -u KPATH \"" +
+                         elsewhere.file("bin/penmark") + "\"; echo status=$?; sleep 60'",
                      80, 25);
     ASSERT_TRUE(tmux.wait_for("Can't open ctl file")) << tmux.capture_text();
     tmux.send_keys("Enter");
     ASSERT_TRUE(tmux.wait_for("status=3")) << tmux.capture_text();
-    // Every console line starts at column 1, the last one naming the file and where it
-    // was looked for.
+    // Every console line starts at column 1, in the order of start-up (the help loader's
+    // first), the last one naming the file and where it was looked for.
     const std::vector<std::string> screen = tmux.capture();
     auto line_starting = [&](const std::string& text) {
-        for (const std::string& line : screen)
-            if (line.rfind(text, 0) == 0)
-                return true;
-        return false;
+        for (size_t row = 0; row < screen.size(); ++row)
+            if (screen[row].rfind(text, 0) == 0)
+                return static_cast<int>(row);
+        return -1;
     };
-    EXPECT_TRUE(line_starting("Version KPen-Linux 1.20")) << tmux.capture_text();
-    EXPECT_TRUE(line_starting("Help file not found.")) << tmux.capture_text();
-    EXPECT_TRUE(line_starting("Can't open ctl file PENMARK.CFG: not in the current directory (")) << tmux.capture_text();
+    const int help = line_starting("Help file not found."), version = line_starting("Version KPen-Linux 1.20");
+    EXPECT_GE(help, 0) << tmux.capture_text();
+    EXPECT_GT(version, help) << tmux.capture_text();
+    EXPECT_GT(line_starting("Can't open ctl file PENMARK.CFG: not in the current directory ("), version)
+        << tmux.capture_text();
     EXPECT_NE(tmux.capture_text().find("on PATH or on KPATH"), std::string::npos) << tmux.capture_text();
-    EXPECT_TRUE(line_starting("status=3")) << tmux.capture_text();
+    // The shell's line comes below them all: nothing of the screen is drawn after the
+    // terminal was given back.
+    EXPECT_NE(std::find(screen.begin(), screen.end(), "status=3"), screen.end()) << tmux.capture_text();
 }
 
 }  // namespace

@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -24,31 +22,16 @@ bool row_has(TmuxSession& t, size_t row, const std::string& text)
     return row < lines.size() && lines[row].find(text) != std::string::npos;
 }
 
-// Waits until the given row shows the text (the screen is drawn by a thread of its own).
-bool wait_row(TmuxSession& t, size_t row, const std::string& text)
-{
-    for (int i = 0; i < 1000; ++i) {
-        if (row_has(t, row, text))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
 // Waits until the reader has shown a whole message: the scroll indicator on row 3 is
 // written last, once the page is complete, and the status line is on the last row.
 bool wait_message_shown(TmuxSession& t, size_t last_row, const std::string& position)
 {
-    for (int i = 0; i < 1000; ++i) {
-        const std::vector<std::string> lines = t.capture();
-        if (lines.size() > last_row && lines[2].find(position) != std::string::npos &&
-            (lines[2].find(" END ") != std::string::npos || lines[2].find("MORE ") != std::string::npos ||
-             lines[2].find(" TOP ") != std::string::npos) &&
-            lines[last_row].find("< F1=help /=menu -- New @ #") != std::string::npos)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    return t.wait_screen([&](const std::vector<std::string>& lines) {
+        return lines.size() > last_row && lines[2].find(position) != std::string::npos &&
+               (lines[2].find(" END ") != std::string::npos || lines[2].find("MORE ") != std::string::npos ||
+                lines[2].find(" TOP ") != std::string::npos) &&
+               lines[last_row].find("< F1=help /=menu -- New @ #") != std::string::npos;
+    });
 }
 
 class TerminalSize : public ::testing::Test {
@@ -75,7 +58,7 @@ TEST_F(TerminalSize, On80x24EveryMenuLineAndTheStatusLineShow)
     EXPECT_EQ(t.capture_text().find("smaller than"), std::string::npos);
 
     t.send_keys("r");
-    ASSERT_TRUE(wait_row(t, 23, "< F1=help /=menu -- New @ #1     -- 132   msgs -- Area #2")) << t.capture_text();
+    ASSERT_TRUE(t.wait_row(23, "< F1=help /=menu -- New @ #1     -- 132   msgs -- Area #2")) << t.capture_text();
     EXPECT_TRUE(row_has(t, 2, "| #1 of 132 in Area #2"));
     EXPECT_TRUE(row_has(t, 23, ">"));
 
@@ -102,10 +85,10 @@ TEST_F(TerminalSize, ResizeWhileReadingRedrawsAtTheNewSize)
     ASSERT_TRUE(t.wait_for("[O]ther junk")) << t.capture_text();
     // The main menu moves to where 25 rows put it, its Quit lines in view, and back.
     t.resize(80, 25);
-    ASSERT_TRUE(wait_row(t, 12, "[Q]uit/Save LMR pointers (or ESC)")) << t.capture_text();
+    ASSERT_TRUE(t.wait_row(12, "[Q]uit/Save LMR pointers (or ESC)")) << t.capture_text();
     EXPECT_TRUE(row_has(t, 20, "[O]ther junk"));
     t.resize(132, 50);
-    ASSERT_TRUE(wait_row(t, 24, "[Q]uit/Save LMR pointers (or ESC)")) << t.capture_text();
+    ASSERT_TRUE(t.wait_row(24, "[Q]uit/Save LMR pointers (or ESC)")) << t.capture_text();
     t.send_keys("r");
     ASSERT_TRUE(wait_message_shown(t, 49, "| #1 of 132 in Area #2")) << t.capture_text();
     const std::string first_line = t.capture()[5];
@@ -134,6 +117,41 @@ TEST_F(TerminalSize, ResizeWhileReadingRedrawsAtTheNewSize)
     EXPECT_NE(menu[14].find("Main Menu"), std::string::npos) << "the menu at row 14 of 50";
     t.send_keys("q");
     ASSERT_TRUE(t.wait_gone("[O]ther junk"));
+}
+
+TEST_F(TerminalSize, ResizeUnderADialogRedrawsThePageBeneathAtOnce)
+{
+    TmuxSession t(penmark_on_demo(dir), 80, 24);
+    ASSERT_TRUE(t.wait_for("[O]ther junk")) << t.capture_text();
+    t.send_keys("r");
+    ASSERT_TRUE(wait_message_shown(t, 23, "| #1 of 132 in Area #2")) << t.capture_text();
+    std::string status = t.capture()[23];
+    status.erase(status.find_last_not_of(' ') + 1);
+    status.pop_back();  // the closing ">" moves to the new right edge
+    t.send_keys("M-a");
+    ASSERT_TRUE(t.wait_for(" Listing areas for selection ")) << t.capture_text();
+
+    // Still under the list (rows 0-22 at the left): the status line moves to the new last
+    // row at once and the rows below the old screen are the page's, not blank.
+    t.resize(132, 50);
+    ASSERT_TRUE(t.wait_row(49, status)) << t.capture_text();
+    const std::vector<std::string> under = t.capture();
+    ASSERT_EQ(under.size(), 50u);
+    EXPECT_NE(under[0].find(" Listing areas for selection "), std::string::npos) << "the list is still up";
+    EXPECT_EQ(under[23].find("< F1=help"), std::string::npos) << "nothing left of the old status line: " << under[23];
+
+    // The page the reader draws again once the list is gone is the one that was under it.
+    t.send_keys("Escape");
+    ASSERT_TRUE(t.wait_gone(" Listing areas for selection ")) << t.capture_text();
+    ASSERT_TRUE(wait_message_shown(t, 49, "| #1 of 132 in Area #2")) << t.capture_text();
+    const std::vector<std::string> after = t.capture();
+    ASSERT_EQ(after.size(), 50u);
+    for (size_t r = 24; r < 49; ++r)
+        EXPECT_EQ(under[r], after[r]) << "row " << r;
+    t.send_keys("q");
+    ASSERT_TRUE(t.wait_for("[O]ther junk"));
+    t.send_keys("q");
+    EXPECT_TRUE(t.wait_ended()) << t.capture_text();
 }
 
 }  // namespace

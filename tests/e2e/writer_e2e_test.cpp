@@ -3,6 +3,7 @@
 // from KDATA afterwards.
 #include "base/msg_header.h"
 #include "support/board.h"
+#include "support/penmark_board.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
@@ -21,15 +22,14 @@ class WriterE2e : public ::testing::TestWithParam<Size> {};
 // One echo area of two messages; the spooler appends each print job to printed.txt.
 void make_board(const TempDir& dir)
 {
-    dir.write("PENMARK.CFG", "ALIAS Test Sysop\r\nUSERNUMBER 1\r\nADDRESS 2:250/1.0@fidonet\r\nSTART 1\r\n"
-                             "NONODELIST\r\nLEFTMARGIN 4\r\nTOPMARGIN 2\r\n");
-    dir.write("MSGAREAS.BB2", "TESTECHO,0,7,0,0,0,1,0,0,0,999,999,0,0,2072,2:250/1.0,1,Test echo,,,Test Sysop\r\n");
+    penmark_board_write(dir, {.areas = {{"TESTECHO", 2072, "Test echo"}},
+                              .settings = "LEFTMARGIN 4\r\nTOPMARGIN 2\r\n",
+                              .run_setup = "chmod +x prn.sh\nexport PENMPRN=" + dir.file("prn.sh") + "\n"});
     std::vector<BoardMessage> messages = board_messages(2);
     messages[0].text = "\x01MSGID: 2:250/9 1234abcd\rFirst line of the text.\r\rA line long enough to be "
                        "wrapped at the printer's text width of sixty-eight columns.\r";
     board_write_area(dir, 1, messages);
     dir.write("prn.sh", "#!/bin/sh\ncat >> " + dir.file("printed.txt") + "\n");
-    write_penmark_run(dir, "chmod +x prn.sh\nexport PENMPRN=" + dir.file("prn.sh") + "\n");
 }
 
 // The page the printer gets for the first message on a fresh run: the top margin, then

@@ -1,6 +1,7 @@
 // Tossing packets: where each message goes, what its text and header look like after the
 // import's text steps, and what happens to packets that cannot be tossed whole.
 #include "fidonet_fixture.h"
+#include "core/config_load.h"
 
 #include "base/tmsg_access.h"
 #include "fidonet/packet.h"
@@ -94,7 +95,7 @@ TEST_F(FidonetTest, EchomailTextSteps)
 TEST_F(FidonetTest, KludgesGiveTheAddresses)
 {
     TestPacked fmpt;
-    fmpt.text = "\x01" "FMPT 5\r\x01INTL 2:250/1 3:640/7\rHi\r";
+    fmpt.text = "\x01" "FMPT 5\r\x01" "TOPT 7\r\x01INTL 2:250/1 3:640/7\rHi\r";
     TestPacked msgid;
     msgid.text = "\x01MSGID: 4:920/69.3 12345678\r\x01MSGTO: 2:250/1.7\rHi\r";
     inbound("00000001.PKT", test_packet({fmpt, msgid}));
@@ -102,6 +103,8 @@ TEST_F(FidonetTest, KludgesGiveTheAddresses)
     const MsgHeader a = board_read_header(dir, 1, 1);
     EXPECT_EQ(a.orig_point, 5);
     EXPECT_EQ(a.orig_zone, 3);
+    EXPECT_EQ(a.dest_point, 7);
+    EXPECT_EQ(a.dest_zone, 2);
     const MsgHeader b = board_read_header(dir, 1, 2);
     EXPECT_EQ(b.orig_zone, 4);
     EXPECT_EQ(b.orig_net, 920);
@@ -109,6 +112,106 @@ TEST_F(FidonetTest, KludgesGiveTheAddresses)
     EXPECT_EQ(b.orig_point, 3);
     EXPECT_EQ(b.dest_zone, 2);
     EXPECT_EQ(b.dest_point, 7);
+}
+
+TEST_F(FidonetTest, NetmailForPointsByTheirTopt)
+{
+    // This board is 2:250/1 with the point 2:250/1.7: it keeps the mail of its points.
+    TestPacked boss, point5;
+    boss.text = "For the boss\r";
+    point5.text = "\x01TOPT 5\rFor point 5\r";
+    inbound("00000001.PKT", test_packet({boss, point5}));
+    toss();
+    ASSERT_EQ(messages(1), 2);
+    EXPECT_EQ(board_read_header(dir, 1, 1).dest_point, 0);
+    EXPECT_EQ(board_read_header(dir, 1, 2).dest_point, 5) << "stored for 2:250/1.5, not for 2:250/1.0";
+
+    // A point board keeps mail for another point of its boss out of its base.
+    config.addresses = {NodeAddress{2, 250, 1, 7, "fidonet"}};
+    TestPacked mine;
+    mine.text = "\x01TOPT 7\rFor point 7\r";
+    inbound("00000002.PKT", test_packet({mine, point5}, test_packet_header(2, 250, 1, 7)));
+    const ImportRun& run = toss();
+    EXPECT_EQ(messages(1), 3);
+    EXPECT_EQ(stored_text(1, 3), "\x01TOPT 7\rFor point 7\r");
+    EXPECT_EQ(run.other_nodes, 1u);
+    EXPECT_TRUE(in_exists("00000002.BKT"));
+}
+
+TEST_F(FidonetTest, HeadersOfEveryLayoutAreRead)
+{
+    // 2+ from a point: its net in AuxNet too; and as other programs write it, net -1.
+    PacketHeader point;
+    point.orig_zone = 2;
+    point.orig_net = 250;
+    point.orig_node = 10;
+    point.orig_point = 1;
+    point.dest_zone = 2;
+    point.dest_net = 250;
+    point.dest_node = 1;
+    point.password = "PASSWORD";
+    auto plus = packet_header_write(point);
+    EXPECT_EQ(get16(plus.data() + 20), 250);
+    EXPECT_EQ(get16(plus.data() + 38), 250);
+    put16(plus.data() + 20, 0xffff);
+    const PacketHeader a = packet_header_read(plus.data());
+    EXPECT_TRUE(a.type2plus);
+    EXPECT_EQ(a.orig_net, 250);
+    EXPECT_EQ(a.orig_point, 1);
+    EXPECT_EQ(a.password, "PASSWORD");
+    EXPECT_TRUE(a.domain.empty());
+
+    // The board's own layout: a domain at 38, zones and points at 46-53.
+    const std::string own = test_packet_header(3, 640, 7, 2, "fidonet");
+    const PacketHeader b = packet_header_read(reinterpret_cast<const unsigned char*>(own.data()));
+    EXPECT_FALSE(b.type2plus);
+    EXPECT_EQ(b.domain, "fidonet");
+    EXPECT_EQ(b.dest_zone, 3);
+    EXPECT_EQ(b.dest_point, 2);
+
+    // Plain type 2: the zones at 34/36 only.
+    std::string plain = test_packet_header(3, 640, 7);
+    plain.replace(38, 20, std::string(20, '\0'));
+    const PacketHeader c = packet_header_read(reinterpret_cast<const unsigned char*>(plain.data()));
+    EXPECT_FALSE(c.type2plus);
+    EXPECT_EQ(c.orig_zone, 2);
+    EXPECT_EQ(c.dest_zone, 3);
+    EXPECT_EQ(c.orig_net, 250);
+    EXPECT_EQ(c.dest_point, 0);
+
+    // Every one of them tosses.
+    inbound("00000001.PKT", test_packet({TestPacked()}, std::string(reinterpret_cast<const char*>(plus.data()), plus.size())));
+    inbound("00000002.PKT", test_packet({TestPacked()}, test_packet_header(2, 250, 1, 0, "fidonet")));
+    plain = test_packet_header();
+    plain.replace(38, 20, std::string(20, '\0'));
+    inbound("00000003.PKT", test_packet({TestPacked()}, plain));
+    EXPECT_EQ(toss().total, 3u);
+}
+
+TEST_F(FidonetTest, AnUplinksPacketWithAnotherPasswordIsKept)
+{
+    config.uplinks = {Uplink{NodeAddress{2, 250, 2, 0, "fidonet"}, "Secret"}};
+    auto from_uplink = [](const std::string& password) {
+        PacketHeader h;
+        h.orig_zone = h.dest_zone = 2;
+        h.orig_net = h.dest_net = 250;
+        h.orig_node = 2;
+        h.dest_node = 1;
+        h.password = password;
+        const auto bytes = packet_header_write(h);
+        return test_packet({TestPacked()}, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    };
+    inbound("00000001.PKT", from_uplink("SECRET"));
+    inbound("00000002.PKT", from_uplink("guess"));
+    inbound("00000003.PKT", from_uplink(""));
+    const ImportRun& run = toss();
+    EXPECT_FALSE(in_exists("00000001.PKT")) << "the password is compared without regard to case";
+    EXPECT_TRUE(in_exists("00000002.BKT"));
+    EXPECT_TRUE(in_exists("00000003.BKT"));
+    EXPECT_EQ(messages(1), 1);
+    ASSERT_EQ(run.problems.size(), 2u);
+    EXPECT_NE(run.problems[0].find("from 2:250/2.0 has the wrong password"), std::string::npos) << run.problems[0];
+    EXPECT_EQ(run.problems[0].find("guess"), std::string::npos) << "passwords stay out of the report";
 }
 
 TEST_F(FidonetTest, TwoPacketsIntoOneAreaGiveConsecutiveRecords)
@@ -247,10 +350,14 @@ TEST_F(FidonetTest, TheImportThreadRunsOneAtATime)
     EXPECT_EQ(mail_exit_status(), 0);
 
     config.inbound_dir.clear();
+    config_source = {"/srv/bbs/PENMARK.CFG", "TOSS"};
     ::testing::internal::CaptureStderr();
     inbound_thread();
     const std::string err = ::testing::internal::GetCapturedStderr();
+    config_source = {};
     EXPECT_NE(err.find("I don't know where your Inbound directory is!"), std::string::npos);
+    EXPECT_NE(err.find("Set INBOUND in the APPLICATION TOSS block of /srv/bbs/PENMARK.CFG"), std::string::npos)
+        << "the setting and where it goes: " << err;
     EXPECT_EQ(importer_busy, 0);
     EXPECT_NE(mail_exit_status(), 0);
 }

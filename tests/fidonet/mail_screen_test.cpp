@@ -3,10 +3,10 @@
 // main menu's M and X.
 #include "fidonet_fixture.h"
 
-#include "core/app/main_menu.h"
-#include "core/app/startup_hooks.h"
+#include "penmark/main_menu.h"
+#include "penmark/startup_hooks.h"
 #include "fidonet/export.h"
-#include "core/app/startup.h"
+#include "penmark/startup.h"
 #include "support/headless_screen.h"
 #include "support/mail_base.h"
 #include "ui/key_codes.h"
@@ -44,15 +44,18 @@ TEST_F(MailScreenTest, TheImportReportWaitsForEnter)
 {
     std::string shown;
     int title_row = -1;
+    uint8_t frame_attr = 0;
     screen.then([&] {
         shown = screen_text(screen);
         for (int r = 0; r < 25; ++r)
             if (screen.text(r).find(" Mail Import Report ") != std::string::npos)
                 title_row = r;
+        frame_attr = screen.attr(2, 4);
         screen.keys({key_enter});
     });
     inbound_thread();
     EXPECT_EQ(title_row, 4) << shown;
+    EXPECT_EQ(frame_attr, 0x70) << "the frame in black on grey";
     EXPECT_NE(shown.find("Imported 1 msgs to area #1 \"NETMAIL\""), std::string::npos) << shown;
     EXPECT_NE(shown.find("Imported 1 msgs to area #2 \"TEST.ECHO\""), std::string::npos) << shown;
     EXPECT_NE(shown.find("Total msgs imported: 2"), std::string::npos);

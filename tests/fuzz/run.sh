@@ -8,7 +8,7 @@ seconds=${2:-600}
 here=$(cd "$(dirname "$0")" && pwd)
 all="fuzz_unpack fuzz_armour fuzz_newdes fuzz_packet fuzz_config fuzz_areas_krn fuzz_areas_bb2 fuzz_lastread
 fuzz_twit fuzz_subtopic fuzz_flsearch fuzz_help fuzz_custom_menu fuzz_nodelist fuzz_userlist fuzz_kdata fuzz_b7d
-fuzz_tear_origin fuzz_macro fuzz_check_lastread"
+fuzz_tear_origin fuzz_macro fuzz_check_lastread fuzz_nntp"
 for target in ${PM_FUZZ_TARGETS:-$all}; do
   mkdir -p "$build/corpus/$target"
   echo "== $target for $seconds s"

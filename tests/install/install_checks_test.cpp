@@ -76,6 +76,7 @@ TEST(InstallChecks, AreaNumbersBlanksAndNames)
 TEST(InstallChecks, NetworkAddresses)
 {
     const char* const invalid = " Invalid address ";
+    const char* const no_domain = " Invalid address: add @ and the domain, as in 2:250/111@fidonet ";
     const struct {
         const char* field;
         const char* message;
@@ -89,15 +90,16 @@ TEST(InstallChecks, NetworkAddresses)
         {"1:1/1@FIDONET", nullptr, false, "1:1/1@fIDONET"},
         {"2:250/0.0@fidonet", nullptr, true, "2:250/0.0@fidonet"},
         {"2:250/0@fidonet", nullptr, true, "2:250/0@fidonet"},
-        {"2:250/101.0", invalid, false, nullptr},
-        {"2:250/101", invalid, false, nullptr},
+        {"2:250/101.0", no_domain, false, nullptr},
+        {"2:250/101", no_domain, false, nullptr},
+        {"2:250/101 fidonet", invalid, false, nullptr},
         {"0:250/101.0@fidonet", invalid, false, nullptr},
         {"2:0/101.0@fidonet", invalid, false, nullptr},
         {"2:250/x.0@fidonet", invalid, false, nullptr},
         {"2:250/101.x@fidonet", invalid, false, nullptr},
         {"2:250/101.0@1net", invalid, false, nullptr},
         {"2:250/101.0@.net", invalid, false, nullptr},
-        {"2:250/101.0@", invalid, false, nullptr},
+        {"2:250/101.0@", no_domain, false, nullptr},
         {"2/250:101@fidonet", invalid, false, nullptr},
         {"2:70000/1@fidonet", invalid, false, nullptr},
         {"", invalid, false, nullptr},
@@ -126,7 +128,7 @@ TEST(InstallValidators, RefusalsShowTheirMessageAndKeepTheBuffer)
     std::strcpy(buffer, "0    ");
     EXPECT_EQ(check_1_512(buffer), 1);
     EXPECT_NE(box_text(screen).find(" Please limit this from 1 to 512 "), std::string::npos);
-    std::strcpy(buffer, "2:250/1");
+    std::strcpy(buffer, "2:250/1x");
     EXPECT_EQ(check_address(buffer), 1);
     EXPECT_NE(box_text(screen).find(" Invalid address "), std::string::npos);
 }

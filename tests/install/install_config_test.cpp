@@ -99,6 +99,29 @@ TEST_F(InstallConfig, VitalFieldsMustBeGiven)
     EXPECT_EQ(errors, std::vector<std::string>{" Missing vital information; please complete "});
 }
 
+TEST_F(InstallConfig, EachMissingFieldGetsTheCursorInTurn)
+{
+    // After each refusal what is typed goes into the next field left empty; the origin
+    // last, though the form's first field was filled at the start.
+    screen.type("3");
+    screen.keys({key_f10});
+    const char* const typed[] = {"1", "Joe Sysop", "2:250/101.0@fidonet", "The Sysop's Den"};
+    for (const char* text : typed)
+        screen.then([this, text] {
+            errors.push_back(box_under(screen, " ERROR! "));
+            screen.keys({key_enter});
+            screen.type(text);
+            screen.keys({key_f10});
+        });
+    ASSERT_TRUE(config_dialog(settings));
+    EXPECT_EQ(errors, std::vector<std::string>(4, " Missing vital information; please complete "));
+    EXPECT_EQ(settings.start_area, "3");
+    EXPECT_EQ(settings.net_board, "1");
+    EXPECT_EQ(settings.name, "Joe Sysop");
+    EXPECT_EQ(settings.address, "2:250/101.0@fidonet");
+    EXPECT_EQ(settings.origin, "The Sysop's Den");
+}
+
 TEST_F(InstallConfig, AValueLeftWithEscIsRefusedAtF10)
 {
     // The address is left with ESC (no check), the form starts again at the first field,

@@ -38,15 +38,18 @@ TEST(InstallTexts, StartUpScripts)
                                                   "# RUNKTOSS.CMD created by Penmark Install\n"
                                                   "cd /home/joe/penmark || exit 1\n"
                                                   "/home/joe/penmark/KTOSS -a/home/joe/penmark/KTOSS.CTL\n");
-    EXPECT_EQ(runbsmnd_text("/home/joe/penmark"), "#!/bin/sh\n"
+    EXPECT_EQ(runbsmnd_text("/home/joe/penmark", "/home/joe/penmark/MSG", "/usr/bin/pmmend"), "#!/bin/sh\n"
                                                   "# RUNBSMND.CMD created by Penmark Install\n"
                                                   "cd /home/joe/penmark || exit 1\n"
-                                                  "BASEMEND\n");
-    EXPECT_EQ(pn_cmd_text("/home/joe/penmark"), "#!/bin/sh\n"
-                                                "# PN.CMD created by Penmark Install\n"
-                                                "cd /home/joe/penmark || exit 1\n"
-                                                "# resize -s 43 80\n"
-                                                "penmark ${1+\"$1\"} ${2+\"$2\"}\n");
+                                                  "/usr/bin/pmmend --purge --repair /home/joe/penmark/MSG\n");
+    EXPECT_EQ(pn_cmd_text("/home/joe/penmark", "/usr/local/bin/penmark"), "#!/bin/sh\n"
+                                                                       "# PN.CMD created by Penmark Install\n"
+                                                                       "cd /home/joe/penmark || exit 1\n"
+                                                                       "# resize -s 43 80\n"
+                                                                       "/usr/local/bin/penmark ${1+\"$1\"} ${2+\"$2\"}\n");
+    EXPECT_EQ(pn_cmd_text("/srv/bbs", "penmark"), "#!/bin/sh\n# PN.CMD created by Penmark Install\ncd /srv/bbs || exit 1\n"
+                                                  "# resize -s 43 80\npenmark ${1+\"$1\"} ${2+\"$2\"}\n")
+        << "no reader beside the installer: the one on PATH";
     EXPECT_EQ(ktoss_ctl_text("/home/joe/penmark/MSG"), "T 1  50 250 B D H255 M/home/joe/penmark/MSG/\n");
 }
 
@@ -60,7 +63,8 @@ TEST(InstallTexts, ScriptsQuoteDirectoriesTheShellWouldSplitOrExpand)
     EXPECT_EQ(sh_quote("/srv/it's"), "'/srv/it'\\''s'");
     EXPECT_EQ(sh_quote("/srv/bbs-1.2_x"), "/srv/bbs-1.2_x");
     // The root directory is held as the empty text.
-    EXPECT_EQ(runbsmnd_text(""), "#!/bin/sh\n# RUNBSMND.CMD created by Penmark Install\ncd / || exit 1\nBASEMEND\n");
+    EXPECT_EQ(runbsmnd_text("", "", "pmmend"),
+              "#!/bin/sh\n# RUNBSMND.CMD created by Penmark Install\ncd / || exit 1\npmmend --purge --repair /\n");
 }
 
 TEST(InstallTexts, DirectoriesAreNormalisedForUse)
@@ -118,9 +122,9 @@ TEST(InstallFiles, CommandFilesAreWrittenOnceWithTheRunBit)
     InstallSettings s = settings_for(dir.path());
     write_command_files(s);
     EXPECT_EQ(dir.read("RUNKTOSS.CMD"), runktoss_text(dir.path()));
-    EXPECT_EQ(dir.read("RUNBSMND.CMD"), runbsmnd_text(dir.path()));
+    EXPECT_EQ(dir.read("RUNBSMND.CMD"), runbsmnd_text(dir.path(), s.msg_dir, pmmend_program()));
     EXPECT_EQ(dir.read("KTOSS.CTL"), ktoss_ctl_text(s.msg_dir));
-    EXPECT_EQ(dir.read("PN.CMD"), pn_cmd_text(dir.path()));
+    EXPECT_EQ(dir.read("PN.CMD"), pn_cmd_text(dir.path(), penmark_program()));
     for (const char* script : {"RUNKTOSS.CMD", "RUNBSMND.CMD", "PN.CMD"})
         EXPECT_TRUE(executable(dir.file(script))) << script;
     EXPECT_FALSE(executable(dir.file("KTOSS.CTL")));

@@ -61,6 +61,7 @@ protected:
         h.loading = false;
         h.topic_count = 0;
         h.topic_available = false;
+        h.pending[0] = '\0';
         h.waits = 0;
     }
     // Each box with the title shown, closed with a key.
@@ -253,14 +254,22 @@ TEST_F(InstallSteps, PrintDocsReportsAMissingPrinterOrManual)
     s.install_dir = dir.path();
     {
         EnvVar prn("PENMPRN", "no-such-spooler-here");
-        collect(" ERROR! ", 1);
+        std::string shown;
+        screen.then([&] {
+            for (int r = 0; r < 25; ++r)
+                shown += screen.text(r) + "\n";
+            screen.keys({key_enter});
+        });
         print_docs(s);
+        EXPECT_NE(shown.find(" Printer not ready "), std::string::npos) << shown;
+        EXPECT_NE(shown.find(" PENMPRN command no-such-spooler-here: not found on PATH "), std::string::npos)
+            << "the line under it says what was tried: " << shown;
     }
     const std::string printer = dir.write("printer", "");
     EnvVar prn("PENMPRN", printer);
     collect(" ERROR! ", 1);
     print_docs(s);
-    EXPECT_EQ(boxes, (std::vector<std::string>{" Printer not ready ", " Can't open doc file PENMARK.DOC "}));
+    EXPECT_EQ(boxes, (std::vector<std::string>{" Can't open doc file PENMARK.DOC "}));
 }
 
 TEST_F(InstallSteps, CleanupRemovesTheArchiveAndTheHelpFileOnly)

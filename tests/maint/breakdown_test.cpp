@@ -6,15 +6,14 @@
 #include "maint/worker.h"
 #include "support/board.h"
 #include "support/headless_screen.h"
+#include "support/wait_until.h"
 #include "support/temp_dir.h"
 #include "ui/key_codes.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <ctime>
 #include <cstdlib>
-#include <thread>
 
 namespace {
 
@@ -139,9 +138,7 @@ TEST(BreakdownDate, BothDateStyles)
 
 void wait_for_workers()
 {
-    for (int i = 0; i < 2000 && bg_thread_count != 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_EQ(bg_thread_count, 0);
+    ASSERT_TRUE(wait_until([] { return bg_thread_count == 0; }));
 }
 
 struct BreakdownScreen : Breakdown {

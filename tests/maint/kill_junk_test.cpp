@@ -9,15 +9,14 @@
 #include "platform/file.h"
 #include "support/board.h"
 #include "support/headless_screen.h"
+#include "support/wait_until.h"
 #include "support/temp_dir.h"
 #include "ui/form.h"
 #include "ui/key_codes.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -233,9 +232,7 @@ struct KillJunkScreen : KillJunk {
 
 void wait_for_workers()
 {
-    for (int i = 0; i < 2000 && bg_thread_count != 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_EQ(bg_thread_count, 0);
+    ASSERT_TRUE(wait_until([] { return bg_thread_count == 0; }));
 }
 
 TEST_F(KillJunkScreen, DialogStartsTheWorkerAndItsBoxWaitsForAKey)

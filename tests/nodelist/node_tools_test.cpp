@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -254,6 +255,37 @@ TEST_F(SideLists, AttachPromptOffersTheFlavoursThatExist)
     EXPECT_NE(prompt.find(" [C]rash [H]old [d]irect [n]ormal [m]anual "), std::string::npos) << prompt;
     EXPECT_EQ(refusal, " Invalid type ");
     EXPECT_EQ(dir.read("edited"), out.path() + "/H.1.100.5.0.flo\n");
+}
+
+TEST_F(SideLists, TheListsTheExportWritesAreFoundBeside)
+{
+    // net 100 node 5 is 0064 0005; the normal flavour's list is FLO.
+    out.write("00640005.FLO", "normal");
+    out.write("00640005.req", "request");
+    out.write("00640005.FLO.bak", "not a list");
+    HeadlessScreen screen;
+    choose_node(screen, "1", "100", "5");
+    screen.keys({key_enter, 'X', key_f10});
+    std::string prompt;
+    screen.then([&] {
+        for (int row = 0; row < 25; ++row)
+            if (screen.text(row).find("rash") != std::string::npos)
+                prompt = screen.text(row);
+        screen.keys({'n'});
+    });
+    screen.then([&] { screen.keys({key_esc}); });
+    node_editor();
+    EXPECT_NE(prompt.find(" [C]rash [H]old [d]irect [N]ormal [m]anual "), std::string::npos) << prompt;
+    EXPECT_EQ(dir.read("edited"), out.path() + "/00640005.FLO\n");
+
+    EXPECT_EQ(node_side_files(out.path() + "/", 'R', 1, 100, 5),
+              (std::vector<std::string>{out.path() + "/00640005.req", out.path() + "/R.1.100.5.0.REQ"}));
+    config.addresses = {NodeAddress{2, 250, 1, 0, ""}};
+    std::filesystem::create_directory(out.file("x.001"));
+    out.write("x.001/00640005.CLO", "zone 1 from a zone 2 board");
+    EXPECT_EQ(node_side_files(out.file("x") + "/", 'C', 1, 100, 5),
+              (std::vector<std::string>{out.file("x.001") + "/00640005.CLO"}))
+        << "another zone's lists are in its own directory";
 }
 
 TEST_F(SideLists, BothBoxesEditTheRequestsOnly)

@@ -1,77 +1,7 @@
 // End to end over binkd on the loopback: board A scans out with DOMAIL 4, its binkd polls
 // board B's binkd on 127.0.0.1, and board B tosses what arrived with DOMAIL 2.
-#include "peer_boards.h"
+#include "peer_mailers.h"
 #include "support/mail_base.h"
-
-#include <csignal>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
-
-namespace {
-
-// A program started in the background, its output in a file, ended when this goes.
-class Background {
-public:
-    Background(const std::vector<std::string>& argv, const std::string& log)
-    {
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&files, 1, 2);
-        if (posix_spawn(&pid_, args[0], &files, nullptr, args.data(), environ) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&files);
-    }
-    ~Background()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    bool started() const { return pid_ > 0; }
-
-private:
-    pid_t pid_ = -1;
-};
-
-std::string binkd_config(const TempDir& dir, const char* board, const char* own, const char* peer, int listen,
-                         int peer_port)
-{
-    const std::string root = dir.file(board);
-    fs::create_directories(root + "/tmp");
-    return "domain fidonet " + root + "/out 2\naddress " + own + "@fidonet\nsysname \"Board " + board +
-           "\"\nsysop \"Sysop\"\nlocation \"Loopback\"\nnodeinfo 300,TCP,BINKP\ninbound " + root +
-           "/in\ninbound-nonsecure " + root + "/in\ntemp-inbound " + root + "/tmp\nbindaddr 127.0.0.1\niport " +
-           std::to_string(listen) + "\noport " + std::to_string(peer_port) + "\nlog " + root +
-           "/binkd.log\nloglevel 4\ntry 1\nnode " + peer + "@fidonet 127.0.0.1:" + std::to_string(peer_port) +
-           " -\n";
-}
-
-bool wait_for_text(const std::string& file, const std::string& text)
-{
-    for (int i = 0; i < 100; ++i) {
-        std::ifstream in(file);
-        const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (content.find(text) != std::string::npos)
-            return true;
-        usleep(100 * 1000);
-    }
-    return false;
-}
-
-}  // namespace
 
 TEST(BinkdPeer, MailCrossesFromOneBoardToTheOther)
 {
@@ -90,38 +20,29 @@ TEST(BinkdPeer, MailCrossesFromOneBoardToTheOther)
     echo.text = "Echomail across the loopback.\r * Origin: Board A (2:250/1)\r";
     write_local_mail(a.file("base"), 1, {net, net});
     write_local_mail(a.file("base"), 2, {echo});
-    ProgramRun run = run_program(penmark, {"PENMARK.CFG"}, a.path(), clean_env());
+    ProgramRun run = penmark_run(a);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     ASSERT_TRUE(fs::exists(a.file("out/00fa0002.OUT")));
 
-    // Ports of this run's own, so that parallel runs do not meet.
-    const int port_a = 20000 + getpid() % 20000, port_b = port_a + 1;
-    both.write("a.conf", binkd_config(both, "A", "2:250/1", "2:250/2", port_a, port_b));
-    both.write("b.conf", binkd_config(both, "B", "2:250/2", "2:250/1", port_b, port_a));
-    fs::remove_all(both.file("A/out"));
-    fs::create_directory_symlink(a.file("out"), both.file("A/out"));
-    fs::create_directories(both.file("A/in"));
-    fs::create_directory_symlink(b.file("in"), both.file("B/in"));
-    fs::create_directories(both.file("B/out"));
-
-    Background server({"/usr/sbin/binkd", "-s", both.file("b.conf")}, both.file("b.out"));
-    ASSERT_TRUE(server.started());
-    ASSERT_TRUE(wait_for_text(both.file("B/binkd.log"), "servmgr listen")) << both.read("B/binkd.log");
-    const ProgramRun poll = run_program("/usr/bin/timeout", {"60", "/usr/sbin/binkd", "-p", "-P", "2:250/2@fidonet",
-                                                             both.file("a.conf")},
-                                        both.path());
-    EXPECT_EQ(poll.status, 0) << both.read("A/binkd.log");
+    BinkdSystem server{both.file("B"), "2:250/2", both.file("B/out"), b.file("in"), 0, {{"2:250/1", 0}}};
+    fs::create_directories(server.outbound);
+    const auto listening = binkd_server(server);
+    ASSERT_TRUE(listening) << file_text(server.log());
+    BinkdSystem caller{both.file("A"), "2:250/1", a.file("out"), both.file("A/in"), 0, {{"2:250/2", server.port}}};
+    fs::create_directories(caller.inbound);
+    const ProgramRun poll = binkd_poll(caller, "2:250/2");
+    EXPECT_EQ(poll.status, 0) << file_text(caller.log());
     EXPECT_FALSE(fs::exists(a.file("out/00fa0002.OUT"))) << "sent and removed by the mailer";
 
     int received = 0;
     for (const auto& e : fs::directory_iterator(b.file("in"))) {
         EXPECT_EQ(e.path().extension(), ".pkt");
-        settle(e.path());
         ++received;
     }
-    ASSERT_EQ(received, 1) << both.read("B/binkd.log");
+    ASSERT_EQ(received, 1) << file_text(server.log());
+    settle_inbound(b);
 
-    run = run_program(penmark, {"PENMARK.CFG"}, b.path(), clean_env());
+    run = penmark_run(b);
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     const auto netmail = penmark_area(b, 1);
     ASSERT_EQ(netmail.size(), 2u);
@@ -136,4 +57,42 @@ TEST(BinkdPeer, MailCrossesFromOneBoardToTheOther)
     EXPECT_STREQ(echomail[0].header.to.data(), "All");
     EXPECT_STREQ(echomail[0].header.subject.data(), "Echo over binkd");
     EXPECT_EQ(echomail[0].text, echo.text);
+}
+
+TEST(BinkdPeer, TheBossesNetmailReachesItsPointWhichTossesIt)
+{
+    ASSERT_TRUE(have("binkd")) << "binkd is missing (make deps installs it)";
+    TempDir boss, point, both;
+    penmark_board(boss, 4, "2:250/10.0");
+    penmark_board(point, 2, "2:250/10.1");
+    LocalMail net;
+    net.node = 10;
+    net.point = 1;
+    net.orig_node = 10;
+    net.to = "Sysop Person";
+    net.subject = "To my point";
+    net.text = "\x01TOPT 1\r\x01MSGID: 2:250/10@fidonet 00000001\rFor the point only.\r";
+    write_local_mail(boss.file("base"), 1, {net});
+    ProgramRun run = penmark_run(boss);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    ASSERT_TRUE(fs::exists(boss.file("out/00fa000a.pnt/00000001.OUT"))) << "where binkd looks for a point's mail";
+
+    BinkdSystem server{both.file("boss"), "2:250/10", boss.file("out"), both.file("boss/in"), 0, {{"2:250/10.1", 0}}};
+    fs::create_directories(server.inbound);
+    const auto listening = binkd_server(server);
+    ASSERT_TRUE(listening) << file_text(server.log());
+    BinkdSystem caller{both.file("point"), "2:250/10.1", point.file("out"), point.file("in"), 0,
+                       {{"2:250/10", server.port}}};
+    const ProgramRun poll = binkd_poll(caller, "2:250/10");
+    EXPECT_EQ(poll.status, 0) << file_text(caller.log());
+    EXPECT_FALSE(fs::exists(boss.file("out/00fa000a.pnt/00000001.OUT"))) << file_text(server.log());
+    settle_inbound(point);
+
+    run = penmark_run(point);
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    const auto netmail = penmark_area(point, 1);
+    ASSERT_EQ(netmail.size(), 1u) << run.out;
+    EXPECT_EQ(netmail[0].text, net.text);
+    EXPECT_EQ(netmail[0].header.dest_point, 1);
+    EXPECT_EQ(netmail[0].header.orig_node, 10);
 }

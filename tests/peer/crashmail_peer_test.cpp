@@ -2,7 +2,7 @@
 // complaint; what crashwrite writes and what crashmail scans out (with SEEN-BY and PATH),
 // penmark tosses into its base. Penmark runs as a mailer's event would start it: no
 // terminal, DOMAIL 2 (import) or 4 (export).
-#include "peer_boards.h"
+#include "peer_mailers.h"
 #include "support/mail_base.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -18,50 +18,20 @@
 namespace {
 
 // Crashmail at 2:250/2, linked with penmark (2:250/1) and a third node (2:250/3) in TEST.ECHO.
-void crashmail_board(const TempDir& dir)
+Crashmail crashmail_board(const TempDir& dir)
 {
-    for (const char* sub : {"cm", "cm/in", "cm/out", "cm/tmp", "cm/pkt", "cm/net", "cm/bad", "cm/echo"})
-        fs::create_directory(dir.file(sub));
-    const std::string cm = dir.file("cm");
-    dir.write("cm/crashmail.prefs",
-              "SYSOP \"Crash Sysop\"\nLOGFILE \"" + cm + "/log\"\nLOGLEVEL 6\nDUPEFILE \"" + cm +
-                  "/dupes\" 200\nDUPEMODE IGNORE\nSTATSFILE \"" + cm + "/stats\"\nINBOUND \"" + cm +
-                  "/in\"\nOUTBOUND \"" + cm + "/out\"\nTEMPDIR \"" + cm + "/tmp\"\nCREATEPKTDIR \"" + cm +
-                  "/tmp\"\nPACKETDIR \"" + cm + "/pkt\"\nDEFAULTZONE 2\nAKA 2:250/2.0\nDOMAIN \"fidonet\"\n"
-                  "NODE 2:250/1.0 \"\" \"\"\nNODE 2:250/3.0 \"\" \"\"\n"
-                  "NETMAIL \"NETMAIL\" 2:250/2.0 MSG \"" + cm + "/net\"\nAREA \"BAD\" 2:250/2.0 MSG \"" + cm +
-                  "/bad\"\nAREA \"TEST.ECHO\" 2:250/2.0 MSG \"" + cm + "/echo\"\nEXPORT 2:250/1.0 2:250/3.0\n");
+    return crashmail_system(dir.file("cm"), "2:250/2.0", "NODE 2:250/1.0 \"\" \"\"\nNODE 2:250/3.0 \"\" \"\"\n",
+                            "2:250/1.0 2:250/3.0");
 }
 
 ProgramRun crashmail(const TempDir& dir, const std::vector<std::string>& args)
 {
-    std::vector<std::string> all{"SETTINGS", dir.file("cm/crashmail.prefs")};
-    all.insert(all.end(), args.begin(), args.end());
-    return run_program("/usr/bin/crashmail", all, dir.path());
+    return Crashmail{dir.file("cm")}.run(args);
 }
-
-// A *.MSG file of crashmail: the 190-byte header, then the text.
-struct MsgFile {
-    std::string from, to, subject, text;
-};
 
 std::vector<MsgFile> msg_files(const TempDir& dir, const std::string& sub)
 {
-    std::vector<MsgFile> out;
-    std::vector<fs::path> names;
-    for (const auto& e : fs::directory_iterator(dir.file(sub)))
-        if (e.path().extension() == ".msg")
-            names.push_back(e.path());
-    std::sort(names.begin(), names.end(), [](const fs::path& a, const fs::path& b) {
-        return std::stoi(a.stem().string()) < std::stoi(b.stem().string());
-    });
-    for (const fs::path& p : names) {
-        const std::string bytes = dir.read(fs::relative(p, dir.path()).string());
-        if (bytes.size() < 190)
-            continue;
-        out.push_back({bytes.c_str(), bytes.c_str() + 36, bytes.c_str() + 72, bytes.c_str() + 190});
-    }
-    return out;
+    return ::msg_files(dir.file(sub));
 }
 
 }  // namespace
@@ -215,4 +185,108 @@ TEST_F(CrashmailPeer, PenmarkTossesEchomailThatCrashmailForwards)
                                                           " \\* Origin: Third board \\(2:250/3(\\.0)?\\)\r"
                                                           "\x01PATH: 250/2\r")))
         << "SEEN-BY gone, PATH kept: " << echo[0].text;
+}
+
+TEST_F(CrashmailPeer, AHostRoutesHostRoutedNetmailToItsFinalNode)
+{
+    penmark_board(dir, 4, "2:250/20.0");
+    const Crashmail host = crashmail_system(dir.file("cm"), "2:250/0.0",
+                                            "NODE 2:250/20.0 \"\" \"\"\nNODE 2:250/102.0 \"\" \"\"\n"
+                                            "ROUTE \"*:*/*.*\" \"*:*/*.*\" 2:250/0.0\n",
+                                            "2:250/20.0");
+    LocalMail net;
+    net.node = 102;
+    net.orig_node = 20;
+    net.attr2 |= attr2_host_rt;
+    net.to = "Node Sysop";
+    net.subject = "Via the host";
+    net.text = "\x01MSGID: 2:250/20@fidonet 00000001\rRouted by the host.\r";
+    write_local_mail(dir.file("base"), 1, {net});
+    const ProgramRun run = penmark_run(dir);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    MsgHeader stored;
+    msg_header_decode(reinterpret_cast<const unsigned char*>(dir.read("base/KDATA.001").data()), stored);
+    EXPECT_EQ(stored.dest_node, 102) << "the stored header keeps its destination";
+    ASSERT_TRUE(fs::exists(dir.file("out/00fa0000.OUT"))) << run.out;
+
+    fs::copy_file(dir.file("out/00fa0000.OUT"), dir.file("cm/in/00fa0000.pkt"));
+    const ProgramRun toss = host.run({"TOSS"});
+    EXPECT_EQ(toss.status, 0) << toss.out;
+    const std::string log = host.log();
+    EXPECT_TRUE(msg_files(dir, "cm/net").empty()) << "not the host's own mail: " << log;
+    EXPECT_TRUE(msg_files(dir, "cm/bad").empty()) << log;
+    EXPECT_NE(log.find("Routing message to 2:250/102.0"), std::string::npos) << log;
+    std::vector<PacketMessage> routed;
+    for (const std::string& file : files_below(dir.file("cm/out"), {".out"}))
+        for (const PacketMessage& m : packet_messages(file_text(file)))
+            routed.push_back(m);
+    ASSERT_EQ(routed.size(), 1u) << log;
+    EXPECT_EQ(routed[0].dest_node, 102);
+    EXPECT_EQ(routed[0].subject, "Via the host");
+    EXPECT_NE(routed[0].text.find("Routed by the host.\r"), std::string::npos) << routed[0].text;
+}
+
+TEST_F(CrashmailPeer, APointsEchomailReachesItsBossesAreaFromThePoint)
+{
+    penmark_board(dir, 4, "2:250/10.1", "UPLINK 2:250/10 PointPw\n");
+    // The boss checks the point's packet password and that the point may write to the area.
+    const Crashmail boss = crashmail_system(dir.file("cm"), "2:250/10.0",
+                                            "NODE 2:250/10.1 \"\" \"POINTPW\"\nNODE 2:250/3.0 \"\" \"\"\n",
+                                            "2:250/10.1 2:250/3.0");
+    LocalMail echo;
+    echo.attr2 = attr2_echo;
+    echo.to = "All";
+    echo.orig_node = 10;
+    echo.orig_point = 1;
+    echo.subject = "From the point";
+    echo.text = "\x01MSGID: 2:250/10.1@fidonet 00000001\rWritten on a point.\r--- penmark\r"
+                " * Origin: The point (2:250/10.1)\r";
+    write_local_mail(dir.file("base"), 2, {echo});
+    const ProgramRun run = penmark_run(dir);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    ASSERT_TRUE(fs::exists(dir.file("out/00fa000a.OUT"))) << run.out;
+
+    fs::copy_file(dir.file("out/00fa000a.OUT"), dir.file("cm/in/00fa000a.pkt"));
+    const ProgramRun toss = boss.run({"TOSS"});
+    EXPECT_EQ(toss.status, 0) << toss.out;
+    const std::string log = boss.log();
+    EXPECT_NE(log.find("from 2:250/10.1"), std::string::npos) << "the point is seen as the sender: " << log;
+    EXPECT_TRUE(msg_files(dir, "cm/bad").empty()) << log;
+    const auto area = msg_files(dir, "cm/echo");
+    ASSERT_EQ(area.size(), 1u) << log;
+    EXPECT_EQ(area[0].subject, "From the point");
+    EXPECT_NE(area[0].text.find("Written on a point.\r--- penmark\r * Origin: The point (2:250/10.1)\r"),
+              std::string::npos);
+
+    // The boss passes it on to the other node with its own SEEN-BY and PATH.
+    std::vector<PacketMessage> forwarded;
+    for (const std::string& file : files_below(dir.file("cm/pkt"), {".pkt"}))
+        for (const PacketMessage& m : packet_messages(file_text(file)))
+            forwarded.push_back(m);
+    ASSERT_EQ(forwarded.size(), 1u) << log;
+    EXPECT_NE(forwarded[0].text.find("SEEN-BY: 250/3 10\r"), std::string::npos) << forwarded[0].text;
+    EXPECT_NE(forwarded[0].text.find("\x01PATH: 250/10\r"), std::string::npos) << forwarded[0].text;
+}
+
+TEST_F(CrashmailPeer, AnUplinksPacketWithTheWrongPasswordIsKept)
+{
+    penmark_board(dir, 2, "2:250/1.0", "UPLINK 2:250/2 RIGHT\n");
+    dir.write("net.txt", "Wrong password.\n");
+    for (const char* password : {"WRONG", "right"}) {
+        const ProgramRun w = run_program("/usr/bin/crashwrite",
+                                         {"DIR", dir.file("in"), "FROMNAME", "Crash Sysop", "FROMADDR", "2:250/2",
+                                          "TONAME", "Sysop Person", "TOADDR", "2:250/1", "SUBJECT", password,
+                                          "PASSWORD", password, "TEXT", dir.file("net.txt")},
+                                         dir.path());
+        ASSERT_EQ(w.status, 0) << w.out;
+    }
+    settle_inbound(dir);
+    const ProgramRun run = penmark_run(dir);
+    EXPECT_EQ(run.status, 2) << run.out << run.err;
+    EXPECT_NE(run.err.find("from 2:250/2.0 has the wrong password; kept as .BKT"), std::string::npos) << run.err;
+    EXPECT_EQ(files_below(dir.file("in"), {".bkt"}).size(), 1u);
+    EXPECT_TRUE(files_below(dir.file("in"), {".pkt"}).empty());
+    const auto net = penmark_area(dir, 1);
+    ASSERT_EQ(net.size(), 1u);
+    EXPECT_STREQ(net[0].header.subject.data(), "right");
 }

@@ -119,6 +119,24 @@ TEST(FileLock, RangeLocksConflictBetweenThreadsAndProcesses)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "2 open, 4 not refused while held, 5 refused after";
 }
 
+TEST(FileLock, AReadHandleHoldsASharedLockThatKeepsWritersOut)
+{
+    TempDir dir;
+    const std::string name = dir.write("MSGTMP", "text");
+    File reader, other_reader, writer;
+    ASSERT_EQ(reader.open(name, FileAccess::read, FileShare::deny_none), 0);
+    ASSERT_EQ(other_reader.open(name, FileAccess::read, FileShare::deny_none), 0);
+    ASSERT_EQ(writer.open(name, FileAccess::read_write, FileShare::deny_none), 0);
+    EXPECT_EQ(reader.lock(0, 4), EBADF) << "an exclusive lock needs a handle that may write";
+    ASSERT_EQ(reader.lock_shared(0, 4), 0);
+    EXPECT_EQ(other_reader.lock_shared(0, 4), 0) << "readers share";
+    EXPECT_EQ(writer.lock(2, 1), EACCES);
+    EXPECT_EQ(reader.unlock(0, 4), 0);
+    EXPECT_EQ(other_reader.unlock(0, 4), 0);
+    ASSERT_EQ(writer.lock(2, 1), 0);
+    EXPECT_EQ(reader.lock_shared(0, 4), EACCES) << "and a writer's lock keeps a reader out";
+}
+
 TEST(FileOpen, CreateTruncateAndMissing)
 {
     TempDir dir;

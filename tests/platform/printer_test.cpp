@@ -75,3 +75,53 @@ TEST(Printer, CommandThatEndsEarlyIsAFailedJobNotACrash)
     bool ok = job.write(big) && job.close();
     EXPECT_FALSE(ok);
 }
+
+TEST(Printer, AFileThatIsNotThereIsMadeAndEveryFailureNamesWhatWasTried)
+{
+    TempDir dir;
+    {
+        PrnEnv env(dir.path() + "/out.prn");
+        EXPECT_TRUE(printer_ready()) << "made at the first job";
+        PrinterJob job;
+        ASSERT_TRUE(job.open());
+        EXPECT_TRUE(job.write("page"));
+        EXPECT_TRUE(job.close());
+        EXPECT_EQ("page", slurp(dir.path() + "/out.prn"));
+    }
+    // A spooler that takes the whole job and then fails. It names cat in full: PATH holds
+    // only this directory while it runs, and one that ended at once could close the pipe
+    // before the job is written.
+    ASSERT_EQ(0, std::system(("printf '#!/bin/sh\\n/bin/cat >/dev/null\\nexit 3\\n' > " + dir.path() + "/fails && chmod +x " +
+                              dir.path() + "/fails").c_str()));
+    const std::string saved_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    struct Case {
+        std::string setting;  // empty: PENMPRN unset
+        bool opens;           // the job starts, and fails at its end
+        std::string failure;
+    };
+    const Case cases[] = {
+        {dir.path() + "/no/such/dir/out.prn", false,
+         "PENMPRN file " + dir.path() + "/no/such/dir/out.prn: No such file or directory"},
+        {"no-such-spooler-penmark -P lp", false, "PENMPRN command no-such-spooler-penmark: not found on PATH"},
+        {"", false, "lpr (PENMPRN is not set): not found on PATH"},
+        {dir.path() + "/fails", true, "PENMPRN command " + dir.path() + "/fails ended with status 3"},
+    };
+    setenv("PATH", dir.path().c_str(), 1);  // no lpr here
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        if (c.setting.empty())
+            unsetenv("PENMPRN");
+        else
+            setenv("PENMPRN", c.setting.c_str(), 1);
+        PrinterJob job;
+        EXPECT_EQ(printer_ready(), c.opens);
+        ASSERT_EQ(job.open(), c.opens);
+        if (c.opens) {
+            EXPECT_TRUE(job.write("x"));
+            EXPECT_FALSE(job.close());
+        }
+        EXPECT_EQ(printer_failure(), c.failure);
+    }
+    setenv("PATH", saved_path.c_str(), 1);
+    unsetenv("PENMPRN");
+}

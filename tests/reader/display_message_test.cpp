@@ -270,6 +270,18 @@ TEST_F(DisplayMessage, ABlankStopsAnAnsiOutputAndPPauses)
                }});
 }
 
+TEST_F(DisplayMessage, AKeyTypedDuringAnAnsiOutputWaitsForTheCommandLoop)
+{
+    area_table[0].attributes = area_ansi;
+    store(1, {{std::string(80, 'a') + "\r"}, {"two\r"}, {"three\r"}});
+    current_msg = 1;
+    screen.key_at_poll(key_ctrl_end, 20);
+    take_turns([&] { reader_run(false, false); }, {[&] {
+                   EXPECT_EQ(current_msg, 3) << "Ctrl-End arrived";
+                   EXPECT_EQ(row(5), "three");
+               }});
+}
+
 TEST_F(DisplayMessage, AnUnreadableTextIsReportedAndPassedOver)
 {
     store(1, {{"one\r"}, {"two\r"}, {"three\r"}});

@@ -29,7 +29,7 @@ protected:
         ui_state.message_count = &msg_count;
         bg_thread_count = 0;
         reports.clear();
-        print_thread_report = [](const char* title, const char* text) {
+        print_hooks.report = [](const char* title, const char* text) {
             reports.push_back(std::string(title) + "/" + text);
         };
         // The spooler: every job is marked, so that the test sees how many there were.
@@ -44,7 +44,7 @@ protected:
     void TearDown() override
     {
         wait_for_jobs();
-        print_thread_report = nullptr;
+        print_hooks = PrintHooks();
         unsetenv("PENMPRN");
         ReaderTest::TearDown();
     }

@@ -75,16 +75,26 @@ TEST_F(FormatMessage, QuoteMarksLinesOnceAndQuotedLinesOnceMore)
     EXPECT_EQ(on_disk(1, 1).orig_zone, 0) << "the header is not written back";
 }
 
-TEST_F(FormatMessage, QuoteStringTakenWithF10LosesItsTrailingBlanks)
+TEST_F(FormatMessage, QuoteStringTakenWithF10EndsInOneBlank)
 {
     config.editor = "vi";
     message("A line\r");
-    const std::string name = dir.file("quote");
-    format(format_quote, name, {[&] { screen.keys({key_ctrl_y}); }, [&] {
-                                    screen.type("XY>  ");
-                                    screen.keys({key_f10});
-                                }});
-    EXPECT_EQ(dir.read("quote"), "XY>A line\r\n");
+    struct Case {
+        const char* typed;  // after ^Y, or nothing to take the default
+        const char* quoted;
+    } cases[] = {{nullptr, " JS> A line\r\n"}, {"XY>  ", "XY> A line\r\n"}, {"XY>", "XY> A line\r\n"}};
+    for (const Case& c : cases) {
+        const std::string name = dir.file("quote");
+        std::remove(name.c_str());
+        format(format_quote, name, {[&] {
+                   if (c.typed) {
+                       screen.keys({key_ctrl_y});
+                       screen.type(c.typed);
+                   }
+                   screen.keys({key_f10});
+               }});
+        EXPECT_EQ(dir.read("quote"), c.quoted) << (c.typed ? c.typed : "the default");
+    }
 }
 
 TEST_F(FormatMessage, DefaultQuoteStringHoldsTheInitials)
@@ -199,6 +209,7 @@ TEST_F(FormatMessage, MissingPrinterIsNotReadyAndTheReaderSaysNoMore)
     message("Body\r");
     EXPECT_EQ(format(format_print, "PRN"), 0);
     EXPECT_TRUE(screen_shows(" Printer not ready "));
+    EXPECT_TRUE(screen_shows(" PENMPRN command no-such-spooler-penmark: not found on PATH ")) << "what was tried";
 
     read_from(1, {[&] { screen.keys({'+'}); },
                   [&] {

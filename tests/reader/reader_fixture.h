@@ -9,7 +9,7 @@
 #include "core/areas.h"
 #include "core/config.h"
 #include "core/globals.h"
-#include "core/app/startup_hooks.h"
+#include "penmark/startup_hooks.h"
 #include "platform/headless.h"
 #include "reader/message_display.h"
 #include "reader/reader.h"

@@ -45,6 +45,23 @@ TEST_F(ReaderLoop, WithStopAtEndTheReaderEndsPastTheLastMessage)
     EXPECT_EQ(screen.dry_reads(), 0u) << "the reader ended without waiting for ESC";
 }
 
+TEST_F(ReaderLoop, KeysTypedAheadArriveButTheRepeatsOfAHeldKeyStop)
+{
+    store(1, numbered(5));
+    // Typed all at once: PgDn held (its repeats come while message 2 is drawn), then Right.
+    read_from(1, {[&] {
+                      screen.paced(false);
+                      screen.keys({key_pgdn, key_pgdn, key_pgdn, key_right});
+                  },
+                  [&] {
+                      EXPECT_EQ(current_msg, 3) << "PgDn stopped at message 2, Right went on from there";
+                      // A key that moves on is taken before the page is drawn; the others
+                      // wait for the command loop in their order.
+                      screen.keys({key_right, key_right, key_ctrl_home, key_right});
+                  },
+                  [&] { EXPECT_EQ(current_msg, 2) << "5, then the first, then the second"; }});
+}
+
 TEST_F(ReaderLoop, StatusLineAndTheNewMark)
 {
     store(1, numbered(5));

@@ -99,6 +99,20 @@ TEST_F(ReaderSearchKeys, ThreadKeysFollowTheReplies)
                   }});
 }
 
+TEST_F(ReaderSearchKeys, CtrlFFollowsWhatItAnswersAndCtrlBTheReplies)
+{
+    read_from(2, {[&] { screen.keys({key_ctrl_f}); },
+                  [&] {
+                      EXPECT_EQ(current_msg, 1) << "Ctrl-F walks back as B does";
+                      EXPECT_EQ(thread_with, "2:250/1 aaa");
+                      screen.keys({144, key_left, key_ctrl_b});  // Alt-Q; message 1; a new walk
+                  },
+                  [&] {
+                      EXPECT_EQ(current_msg, 2) << "Ctrl-B walks forward as F does";
+                      EXPECT_EQ(thread_with, "2:250/1 aaa");
+                  }});
+}
+
 TEST_F(ReaderSearchKeys, CtrlYHidesTheSenderFromThenOn)
 {
     read_from(2, {[&] { screen.keys({key_ctrl_y}); },

@@ -5,6 +5,7 @@
 // At the end the base checker finds the base clean and every message of the packets is in
 // the base at least once. Run by `make soak`, not by `make test`.
 #include "support/mail_base.h"
+#include "support/penmark_board.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
@@ -65,7 +66,6 @@ void write_packets(const TempDir& dir)
     ph.year = 2026;
     ph.month = 11;
     ph.day = 24;
-    ph.domain = "fidonet";
     const auto header = packet_header_write(ph);
     for (int p = 0; p < packets; ++p) {
         std::string bytes(header.begin(), header.end());

@@ -5,7 +5,7 @@
 #include "core/areas.h"
 #include "core/config.h"
 #include "core/globals.h"
-#include "core/app/startup_hooks.h"
+#include "penmark/startup_hooks.h"
 #include "reader/search.h"
 #include "reader/subtopic_list.h"
 #include "reader/twit_list.h"

@@ -63,3 +63,7 @@ bool fuzz_macro(const uint8_t* data, size_t size);
 // The base checker's read of the last-read file: one finding for every pointer past its
 // area's known end, and no other.
 bool fuzz_check_lastread(const uint8_t* data, size_t size);
+// The news server's parsers: every input line as a command line, and the input as a posted
+// article whose header fields decode to UTF-8 (and encode back to the same text) and whose
+// body becomes UTF-8 message text with CR line ends.
+bool fuzz_nntp(const uint8_t* data, size_t size);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -16,16 +17,24 @@ void set(std::array<char, N>& f, const std::string& v)
     std::memcpy(f.data(), v.data(), std::min(v.size(), N - 1));
 }
 
-void write_file(const std::string& name, const std::string& bytes)
+void write_file(const std::string& name, const std::string& bytes, bool append)
 {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    std::ofstream out(name, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
     out << bytes;
 }
 
-}  // namespace
-
-void write_local_mail(const std::string& dir, uint16_t area, const std::vector<LocalMail>& messages, bool pack)
+std::string base_file(const std::string& dir, const char* kind, uint16_t area)
 {
+    char name[16];
+    std::snprintf(name, sizeof name, "/%s.%03x", kind, area);
+    return dir + name;
+}
+
+void store(const std::string& dir, uint16_t area, const std::vector<LocalMail>& messages, bool pack, bool append)
+{
+    const std::string ktext = base_file(dir, "KTEXT", area);
+    std::error_code ec;
+    const uintmax_t old_size = append && std::filesystem::exists(ktext) ? std::filesystem::file_size(ktext, ec) : 0;
     std::string data, text;
     LzhufCoder coder;
     for (const LocalMail& m : messages) {
@@ -38,12 +47,14 @@ void write_local_mail(const std::string& dir, uint16_t area, const std::vector<L
         h.dest_net = m.net;
         h.dest_node = m.node;
         h.dest_point = m.point;
-        h.orig_zone = 2;
-        h.orig_net = 250;
-        h.orig_node = 1;
+        h.orig_zone = m.orig_zone;
+        h.orig_net = m.orig_net;
+        h.orig_node = m.orig_node;
+        h.orig_point = m.orig_point;
         h.attr = m.attr;
         h.attr2 = m.attr2;
-        h.text_offset = static_cast<uint32_t>(text.size());
+        h.cost = m.cost;
+        h.text_offset = static_cast<uint32_t>(old_size + text.size());
         std::string stored = m.text;
         h.text_length = static_cast<uint16_t>(stored.size() + 2);
         if (pack && lzhuf_pack(coder, stored, h.text_length, {}) == PackResult::packed)
@@ -54,9 +65,18 @@ void write_local_mail(const std::string& dir, uint16_t area, const std::vector<L
         msg_header_encode(h, reinterpret_cast<unsigned char*>(record.data()));
         data += record;
     }
-    char name[16];
-    std::snprintf(name, sizeof name, "/KDATA.%03x", area);
-    write_file(dir + name, data);
-    std::snprintf(name, sizeof name, "/KTEXT.%03x", area);
-    write_file(dir + name, text);
+    write_file(base_file(dir, "KDATA", area), data, append);
+    write_file(ktext, text, append);
+}
+
+}  // namespace
+
+void write_local_mail(const std::string& dir, uint16_t area, const std::vector<LocalMail>& messages, bool pack)
+{
+    store(dir, area, messages, pack, false);
+}
+
+void add_local_mail(const std::string& dir, uint16_t area, const std::vector<LocalMail>& messages)
+{
+    store(dir, area, messages, false, true);
 }

@@ -28,10 +28,13 @@ std::string test_packet_header(uint16_t zone, uint16_t net, uint16_t node, uint1
     h.dest_net = net;
     h.dest_node = node;
     h.dest_point = point;
-    h.domain = domain;
     h.year = 2024;
     const auto bytes = packet_header_write(h);
-    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::string out(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // The board's own mail processor writes its domain at 38, where 2+ has its words.
+    if (!domain.empty())
+        out.replace(38, 8, (domain + std::string(8, '\0')).substr(0, 8));
+    return out;
 }
 
 std::string test_packet(const std::vector<TestPacked>& messages, const std::string& header)

@@ -14,7 +14,8 @@ struct TestPacked {
 
 // One packed message with its text's NUL.
 std::string test_packed(const TestPacked& m);
-// The 58-byte header of a packet from 2:250/2 to zone:net/node.point, domain at 38.
+// The 58-byte header of a packet from 2:250/2 to zone:net/node.point: type 2+, or with a
+// domain the board's own layout (the domain at 38 over the 2+ words).
 std::string test_packet_header(uint16_t zone = 2, uint16_t net = 250, uint16_t node = 1, uint16_t point = 0,
                                const std::string& domain = "");
 // Header, messages and the terminator.

@@ -1,9 +1,5 @@
 #include "support/tmux_session.h"
 
-#include "support/temp_dir.h"
-
-#include "platform/clock.h"
-
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -103,33 +99,32 @@ std::vector<std::string> TmuxSession::capture()
 
 bool TmuxSession::wait_for(const std::string& text, int timeout_ms)
 {
-    const uint64_t end = clock_now_ms() + static_cast<uint64_t>(timeout_ms);
-    do {
-        if (capture_text().find(text) != std::string::npos)
-            return true;
-        clock_sleep_ms(20);
-    } while (clock_now_ms() < end);
-    return false;
+    return wait_until([&] { return capture_text().find(text) != std::string::npos; }, timeout_ms);
 }
 
 bool TmuxSession::wait_gone(const std::string& text, int timeout_ms)
 {
-    const uint64_t end = clock_now_ms() + static_cast<uint64_t>(timeout_ms);
-    do {
-        if (capture_text().find(text) == std::string::npos)
-            return true;
-        clock_sleep_ms(20);
-    } while (clock_now_ms() < end);
-    return false;
+    return wait_until([&] { return capture_text().find(text) == std::string::npos; }, timeout_ms);
+}
+
+bool TmuxSession::wait_row(size_t row, const std::string& text, int timeout_ms)
+{
+    return wait_screen([&](const std::vector<std::string>& lines) {
+        return row < lines.size() && lines[row].find(text) != std::string::npos;
+    }, timeout_ms);
+}
+
+bool TmuxSession::wait_screen(const std::function<bool(const std::vector<std::string>&)>& test, int timeout_ms)
+{
+    return wait_until([&] { return test(capture()); }, timeout_ms);
+}
+
+bool TmuxSession::wait_ended(int timeout_ms)
+{
+    return wait_until([&] { return ended(); }, timeout_ms);
 }
 
 bool TmuxSession::ended()
 {
     return tmux("display-message -p -t pm '#{pane_dead}'").find('1') != std::string::npos;
-}
-
-void write_penmark_run(const TempDir& dir, const std::string& setup)
-{
-    dir.write("run.sh", "cd " + dir.path() + "\nunset PENMCFG PENMAPP\n" + setup + PM_BIN_DIR
-                        "/penmark PENMARK.CFG\necho \"EXITED $?\"\nsleep 600\n");
 }

@@ -8,7 +8,11 @@
 //   auto lines = tmux.capture();             // the pane, one UTF-8 text per row
 //
 // Every session runs on a server of its own (a private socket), with TERM=tmux-256color,
-// and is killed by the destructor. Waits poll the pane every 20 ms through the clock.
+// and is killed by the destructor. The tests wait for what they expect on the screen
+// (wait_until polls every 20 ms); they never type a key twice or sleep a fixed time.
+#include "support/wait_until.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,9 +30,16 @@ public:
     void send_keys(const std::string& keys);
     void send_literal(const std::string& text);
     // Waits until the pane shows the text; false after timeout_ms.
-    bool wait_for(const std::string& text, int timeout_ms = 20000);
+    bool wait_for(const std::string& text, int timeout_ms = wait_default_ms);
     // Waits until the pane no longer shows the text.
-    bool wait_gone(const std::string& text, int timeout_ms = 20000);
+    bool wait_gone(const std::string& text, int timeout_ms = wait_default_ms);
+    // Waits until row (0-based) of the pane shows the text.
+    bool wait_row(size_t row, const std::string& text, int timeout_ms = wait_default_ms);
+    // Waits until the rows of the pane pass the test.
+    bool wait_screen(const std::function<bool(const std::vector<std::string>&)>& test,
+                     int timeout_ms = wait_default_ms);
+    // Waits until the program in the pane has ended.
+    bool wait_ended(int timeout_ms = wait_default_ms);
     // Resizes the terminal window, as a user dragging its corner would.
     void resize(int cols, int rows);
     std::vector<std::string> capture();
@@ -43,9 +54,3 @@ private:
     std::string socket_;
     bool started_ = false;
 };
-
-class TempDir;
-// Writes dir/run.sh for a TmuxSession ("sh " + dir.file("run.sh")): penmark on the board of
-// dir (PENMARK.CFG) with PENMCFG and PENMAPP unset, after the shell lines of setup; it
-// prints "EXITED <status>" when penmark ends and keeps the pane open.
-void write_penmark_run(const TempDir& dir, const std::string& setup = "");

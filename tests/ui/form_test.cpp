@@ -83,6 +83,24 @@ TEST_F(FormTest, ExitKeys)
     }
 }
 
+TEST_F(FormTest, RunUntilChecksAtF10Only)
+{
+    // PgDn only moves on; the first F10 is refused, the second taken.
+    screen.keys({key_pgdn, key_f10, key_f10});
+    std::vector<FormCheck> answers = {FormCheck::again, FormCheck::accept};
+    int checks = 0;
+    EXPECT_EQ(form_run_until(w, [&] { return answers[checks++]; }), key_f10);
+    EXPECT_EQ(checks, 2);
+
+    screen.keys({key_f10, key_esc});
+    checks = 0;
+    EXPECT_EQ(form_run_until(w, [&] { ++checks; return FormCheck::again; }), key_esc);
+    EXPECT_EQ(checks, 1) << "ESC leaves without a check";
+
+    screen.keys({key_f10});
+    EXPECT_EQ(form_run_until(w, [] { return FormCheck::leave; }), key_esc) << "the check may end the dialog";
+}
+
 TEST_F(FormTest, MovingBetweenFieldsWrapsBothWays)
 {
     // Up from the first field goes to the last, Down from the last to the first.

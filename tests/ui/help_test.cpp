@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "support/headless_screen.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 #include "ui/help.h"
 #include "ui/help_state.h"
 #include "ui/key_codes.h"
@@ -133,6 +134,36 @@ TEST_F(HelpTest, NoFileOrAFileThatCannotBeOpened)
     EXPECT_TRUE(said);
 }
 
+TEST_F(HelpTest, StartReturnsOnceTheLoaderHasReported)
+{
+    // Without a file: its console line is there when the start returns.
+    help_loader_start("");
+    bool said = false;
+    for (int r = 0; r < 25; ++r)
+        said = said || screen.text(r).find("Help file not found.") != std::string::npos;
+    EXPECT_TRUE(said);
+    EXPECT_EQ(ui_state.help_key, 0);
+    // With one: F1 is the help key from then on, while the index may still be built.
+    help_loader_start(file);
+    EXPECT_EQ(ui_state.help_key, key_f1);
+    EXPECT_EQ(ui_state.help_callback, help_show);
+    EXPECT_TRUE(help_state().loading || help_state().loaded);
+    EXPECT_TRUE(wait_until([] { return help_state().loaded.load(); }));
+}
+
+TEST_F(HelpTest, TheLoaderReportsOnceBeforeIndexing)
+{
+    int reports = 0;
+    help_loader_thread(dir.file("missing.hlp"), [&] { ++reports; });
+    EXPECT_EQ(reports, 1);
+    help_loader_thread(file, [&] {
+        ++reports;
+        EXPECT_FALSE(help_state().loaded) << "reported before the index is built";
+    });
+    EXPECT_EQ(reports, 2);
+    EXPECT_TRUE(help_state().loaded);
+}
+
 TEST_F(HelpTest, F1ShowsTheFirstTopicOfTheKeyAndHandsTheNextKeyOn)
 {
     load();
@@ -201,6 +232,20 @@ TEST_F(HelpTest, EscAtMoreClosesHelp)
     EXPECT_EQ(screen.dry_reads(), 0u);
 }
 
+TEST_F(HelpTest, EscThatClosesHelpIsTakenAnyOtherKeyGoesOn)
+{
+    load();
+    help_set_topic(5, 5, "empty     ");
+    screen.keys({key_esc, 'x'});
+    help_show();
+    EXPECT_EQ(ui_state.top, nullptr);
+    EXPECT_EQ(key_get(), 'x') << "ESC only closed help: it would leave the screen beneath";
+    screen.keys({key_home});
+    help_show();
+    EXPECT_EQ(key_get(), key_home) << "the screen beneath gets the key that closed help";
+    EXPECT_EQ(screen.dry_reads(), 0u);
+}
+
 TEST_F(HelpTest, TopicWithoutTextShowsOnlyContinue)
 {
     load();
@@ -252,12 +297,54 @@ TEST_F(HelpTest, WaitsForTheLoaderOnceForFiveSeconds)
     h.loading = false;
 }
 
+TEST_F(HelpTest, F1WaitsForTheLoaderAsTheTopicDoesOnceForAll)
+{
+    HelpState& h = help_state();
+    h.file_name = file;
+    h.loading = true;  // a loader at work that does not finish
+    std::string text;
+    screen.then([&] { text = screen.text(ui_state.status ? ui_state.status->y + 1 : 0); });
+    uint64_t start = clock_now_ms();
+    help_show();
+    EXPECT_GE(clock_now_ms() - start, 5000u);
+    EXPECT_NE(text.find(" Help not loaded (yet) "), std::string::npos) << text;
+    start = clock_now_ms();
+    help_set_topic(0, 0, "yesnohelp ");
+    EXPECT_LT(clock_now_ms() - start, 500u) << "the wait was spent";
+    h.loading = false;
+}
+
 TEST_F(HelpTest, NoWaitWithoutALoaderAtWork)
 {
     const uint64_t start = clock_now_ms();
     help_set_topic(0, 0, "yesnohelp ");
     EXPECT_LT(clock_now_ms() - start, 500u);
     EXPECT_EQ(help_state().waits, 0);
+}
+
+TEST_F(HelpTest, ATopicNamedBeforeTheLoaderRanIsShownOnceItHas)
+{
+    // The dialog came up before the loader thread had started: no wait, no topic yet.
+    help_set_topic(10, 4, "yesnohelp ");
+    load();
+    std::string shown;
+    screen.keys({key_f1});
+    screen.then([&] {
+        shown = screen.text(5);
+        screen.keys({'z'});
+    });
+    EXPECT_EQ(key_get(), 'z');
+    EXPECT_NE(shown.find("Press Y or N."), std::string::npos) << shown;
+
+    // A dialog without help that comes later forgets it.
+    help_set_topic(0, 0, "");
+    screen.keys({key_f1});
+    screen.then([&] {
+        shown = screen.text(ui_state.status ? ui_state.status->y + 1 : 0);
+        screen.keys({key_enter});
+    });
+    key_get();
+    EXPECT_NE(shown.find(" No help available here "), std::string::npos) << shown;
 }
 
 TEST_F(HelpTest, ClickOnTheCornerAtMoreClosesHelp)

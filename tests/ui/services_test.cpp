@@ -6,6 +6,7 @@
 #include "platform/screen.h"
 #include "support/headless_screen.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 #include "ui/key_codes.h"
 #include "ui/key_get.h"
 #include "ui/message_box.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -184,8 +186,7 @@ TEST_F(ServicesTest, ClockShowsTheTimeInTheBottomRightCorner)
     std::thread clock(clock_thread);
     auto shown = [&] { return screen.text(71, 24, 8); };
     std::string first;
-    for (int i = 0; i < 1000000 && (first = shown())[2] != ':'; ++i)
-        clock_sleep_ms(0);
+    wait_until([&] { return (first = shown())[2] == ':'; });
     ASSERT_EQ(first.size(), 8u);
     EXPECT_EQ(first[2], ':');
     EXPECT_EQ(first[5], ':');
@@ -194,31 +195,31 @@ TEST_F(ServicesTest, ClockShowsTheTimeInTheBottomRightCorner)
     EXPECT_NE(program_start_time.load(), 0);
     // The time goes on (each second of the clock is a virtual one).
     std::string later = first;
-    for (int i = 0; i < 1000000 && later == first; ++i) {
-        clock_sleep_ms(0);
-        later = shown();
-    }
+    wait_until([&] { return (later = shown()) != first; });
     EXPECT_NE(later, first);
 
     // Each round of the clock ends with a one-second wait, which moves the virtual clock;
     // once it stands still the clock thread waits on screen_sem and draws nothing more.
+    // Still means for half a second of real time, in which a clock thread at work moves it
+    // many times over, also on a busy machine.
     screen_sem.set();
     auto settle = [] {
-        int stable = 0;
-        for (int i = 0; i < 5000000 && stable < 200000; ++i) {
-            const uint64_t before = clock_now_ms();
-            clock_sleep_ms(0);
-            stable = clock_now_ms() == before ? stable + 1 : 0;
-        }
-        return stable >= 200000;
+        uint64_t seen = clock_now_ms();
+        auto steady_since = std::chrono::steady_clock::now();
+        return wait_until([&] {
+            if (const uint64_t now = clock_now_ms(); now != seen) {
+                seen = now;
+                steady_since = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - steady_since >= std::chrono::milliseconds(500);
+        });
     };
     EXPECT_TRUE(settle());
     scr_puts_attr(72, 25, "xxxxxxxx", 0x07);
     EXPECT_TRUE(settle());
     EXPECT_EQ(shown(), "xxxxxxxx");
     screen_sem.clear();
-    for (int i = 0; i < 1000000 && shown() == "xxxxxxxx"; ++i)
-        clock_sleep_ms(0);
+    wait_until([&] { return shown() != "xxxxxxxx"; });
     EXPECT_EQ(shown()[2], ':');
     clock_stop();
     clock.join();

@@ -5,6 +5,7 @@
 #include "reader/reader_fixture.h"
 
 #include "base/current_header.h"
+#include "core/temp_files.h"
 #include "platform/directory.h"
 #include "platform/file_info.h"
 #include "reader/format_message.h"
@@ -33,6 +34,7 @@ protected:
     }
     void TearDown() override
     {
+        temp_files_release();  // a test that played a second session
         directory_change(old_dir);
         ReaderTest::TearDown();
     }

@@ -38,6 +38,8 @@ protected:
         }
         return out;
     }
+    // The kludge lines of the message itself, addressed as current_header.
+    static std::vector<std::string> lines(const MessageKludges& kludges) { return lines(kludges.lines(current_header)); }
 };
 
 using Lines = std::vector<std::string>;
@@ -227,8 +229,10 @@ TEST_F(ComposeParts, ReplyHeaders)
         set_field(current_header.from, "Ann Other");
         current_header.orig_zone = 1, current_header.orig_net = 2, current_header.orig_node = 3;
         current_header.orig_point = 4;
+        current_header.cost = 120;
         take_turns([&] { prepare_header(prepare_reply, "Sysop Person", "Ann Other", "01 Jan 24"); },
                    {[&] { screen.keys({key_f10}); }});
+        EXPECT_EQ(current_header.cost, 0) << "a new message does not take the cost of the one answered";
         EXPECT_EQ(field_string(current_header.subject), c.reply);
         EXPECT_EQ(field_string(current_header.to), "Ann Other");
         EXPECT_EQ(current_header.dest_point, 4);

@@ -1,18 +1,51 @@
 // Writing and saving messages on the headless screen with EDITOR set to a script: what the
 // base holds afterwards (header, kludges, text, tear and origin), the pre-save choices,
 // ROT13, ENCRYPTX and packing read back through the reader's own routines, the netmail
-// reply to echomail, the area limit, and the saves that cannot complete.
+// reply to echomail, the area limit, the saves that cannot complete (and what their boxes
+// say), and two sessions writing in one directory.
 #include "writer/compose_fixture.h"
 
 #include "base/decrypt_text.h"
 #include "base/range_lock.h"
 #include "core/charset_ids.h"
 #include "platform/file.h"
+#include "ui/help.h"
+#include "ui/help_state.h"
+#include "ui/ui_state.h"
 
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 
 namespace {
+
+// A full disk: while it lasts no file may grow past the size given to at().
+class DiskFull {
+public:
+    DiskFull()
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~DiskFull()
+    {
+        lift();
+        std::signal(SIGXFSZ, handler_);
+    }
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+    void at(size_t bytes)
+    {
+        rlimit full = before_;
+        full.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    void lift() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = nullptr;
+};
 
 class Compose : public ComposeTest {
 protected:
@@ -254,23 +287,17 @@ TEST_F(Compose, AWriteThatFailsPartWayLeavesNoHeader)
     const std::string kdata = dir.read("KDATA.001");
     const size_t ktext_size = dir.read("KTEXT.001").size();
     set_editor_lines(std::string(5000, 'w') + "\n");
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    DiskFull disk;
     post({[&] {
               // The disk fills up: no file may grow past a little more than KTEXT is now.
-              rlimit full = before;
-              full.rlim_cur = ktext_size + 100;
-              setrlimit(RLIMIT_FSIZE, &full);
+              disk.at(ktext_size + 100);
               screen.keys({'S'});
           },
           [&] {
-              setrlimit(RLIMIT_FSIZE, &before);
+              disk.lift();
               EXPECT_TRUE(screen_shows("Write error--not saved, text kept in MSGKEEP.000"));
               screen.keys({' '});
           }});
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, old_handler);
     EXPECT_EQ(dir.read("KDATA.001"), kdata) << "no header points at the partial text";
     EXPECT_TRUE(dir.read("MSGKEEP.000") == std::string(5000, 'w') + "\n")
         << "the editor's text (the re-wrap could not write MSGTMP.BAK either and left it alone)";
@@ -350,6 +377,205 @@ TEST_F(Compose, WithoutAnEditorOfItsOwnTheInternalEditorWritesTheText)
     ASSERT_EQ(msg_count, 1);
     const std::string text = stored(1, 1);
     EXPECT_NE(text.find("\rTyped in the editor.\rSecond line.\r"), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Compose, KeysThatAreNoChoiceLeaveThePresaveMenuAsItIs)
+{
+    post({[&] { screen.keys({key_f10, key_home, key_end, key_pgup, key_pgdn, key_ctrl_home, key_left}); },
+          [&] {
+              EXPECT_TRUE(screen_shows(" Pre-save ")) << "still asking";
+              EXPECT_TRUE(file_info("MSGTMP").exists) << "the text is still there";
+              screen.keys({'S'});
+          }});
+    ASSERT_EQ(msg_count, 1);
+    EXPECT_NE(stored(1, 1).find("\rHello there.\rSecond line.\r"), std::string::npos);
+
+    post({press(key_esc)});
+    EXPECT_EQ(msg_count, 1) << "ESC abandons the message, as Abort does";
+    EXPECT_FALSE(file_info("MSGTMP").exists);
+}
+
+TEST_F(Compose, AnAbandonedReplyLeavesNoLinkForTheNextMessage)
+{
+    store(1, {{"\x01MSGID: 2:250/9 1234abcd\rA question.\r"}});
+    auto reply_then_new = [&](std::function<void()> give_up) {
+        current_msg = 1;
+        msg_read_header();
+        take_turns([&] { write_reply(false); }, {press(key_f10), give_up});
+        post({press('S')});
+    };
+    reply_then_new(press(key_esc));  // ESC in the reply's header editor
+    ASSERT_EQ(msg_count, 2);
+    EXPECT_EQ(stored(1, 2).find("REPLY"), std::string::npos) << stored(1, 2);
+
+    reply_then_new([&] {
+        screen.keys({key_f10});  // the header, then Abort in the pre-save menu
+        screen.keys({'A'});
+    });
+    ASSERT_EQ(msg_count, 3);
+    EXPECT_EQ(stored(1, 3).find("REPLY"), std::string::npos) << stored(1, 3);
+}
+
+TEST_F(Compose, TwoSessionsInOneDirectoryNeverShareTheirText)
+{
+    // Another session, started in this directory first, is writing its own message.
+    File other;
+    ASSERT_EQ(other.open("PENMTMP.LCK", FileAccess::read_write, FileShare::deny_none, file_create), 0);
+    ASSERT_EQ(other.lock(1, 1), 0);
+    dir.write("MSGTMP", "The other session's text.\r");
+    dir.write("MSGTMP.INF", "TO Someone\r\n");
+    ASSERT_EQ(temp_files_claim(), 2);
+    config.make_info = true;
+    post({[&] {
+        EXPECT_TRUE(file_info("PENMTMP.2/MSGTMP.INF").exists) << "the information file beside our text";
+        screen.keys({'S'});
+    }});
+    ASSERT_EQ(msg_count, 1);
+    EXPECT_NE(stored(1, 1).find("\rHello there.\rSecond line.\r"), std::string::npos);
+    EXPECT_EQ(stored(1, 1).find("other session"), std::string::npos);
+    EXPECT_EQ(dir.read("MSGTMP"), "The other session's text.\r") << "untouched";
+    EXPECT_EQ(dir.read("MSGTMP.INF"), "TO Someone\r\n");
+    EXPECT_FALSE(file_info("PENMTMP.2/MSGTMP").exists) << "ours went with the save";
+}
+
+TEST_F(Compose, ABoxSaysWhereTheTextIsOnlyWhenItIsThere)
+{
+    // The text file vanished before the save (another program removed it): nothing
+    // holds the text any more, and the box does not claim otherwise.
+    post({[&] {
+              std::remove("MSGTMP");
+              screen.keys({'S'});
+          },
+          [&] {
+              EXPECT_TRUE(screen_shows("Read error--not saved, text not kept (was in MSGTMP)"));
+              screen.keys({' '});
+          }});
+    EXPECT_EQ(msg_count, 0);
+
+    // A text file another program holds locked: kept, and the box names the copy.
+    File holder;
+    post({[&] {
+              ASSERT_EQ(holder.open("MSGTMP", FileAccess::read_write, FileShare::deny_none), 0);
+              ASSERT_EQ(holder.lock(0, 1000), 0);
+              screen.keys({'S'});
+          },
+          [&] {
+              EXPECT_TRUE(screen_shows("Text file in use--not saved, text kept in MSGKEEP.000"));
+              screen.keys({' '});
+          }});
+    holder.close();
+    EXPECT_EQ(msg_count, 0);
+    EXPECT_FALSE(file_info("KDATA.001").exists);
+    EXPECT_EQ(dir.read("MSGKEEP.000"), "Hello there.\nSecond line.\n") << "as the editor wrote it";
+}
+
+TEST_F(Compose, ACarbonThatCannotBeWrittenLeavesTheMessageStoredAndWholeRecords)
+{
+    area_table.clear();
+    add_area(1, "LOCAL", 0);
+    // KDATA larger than KTEXT, so that the disk fills up in KDATA.
+    store(1, std::vector<TestMsg>(10, TestMsg{"x\r"}));
+    const size_t kdata_size = dir.read("KDATA.001").size();
+    DiskFull disk;
+    auto carbon = [&](const char* name) {
+        return [this, name] {
+            screen.type(name);
+            screen.keys({key_f10});
+        };
+    };
+    post({press('C'), carbon("Bob Carbon"), press('C'), carbon("Ann Other"),
+          [&] {
+              // Room for the message's header, the first carbon's and part of the second's.
+              disk.at(kdata_size + 2 * msg_header_size + 110);
+              screen.keys({'S'});
+          },
+          [&] {
+              disk.lift();
+              EXPECT_TRUE(screen_shows("Write error--message saved, 1 of 2 carbon copies not saved"));
+              screen.keys({' '});
+          }});
+    EXPECT_EQ(dir.read("KDATA.001").size(), kdata_size + 2 * msg_header_size) << "no torn record at the end";
+    EXPECT_EQ(msg_count, 12);
+    EXPECT_EQ(field_string(on_disk(1, 12).to), "Bob Carbon");
+    EXPECT_NE(stored(1, 11).find("Hello there."), std::string::npos);
+    EXPECT_FALSE(file_info("MSGKEEP.000").exists) << "the message is stored: no second copy to save";
+    EXPECT_FALSE(file_info("MSGTMP").exists);
+}
+
+TEST_F(Compose, AnAreaLimitThatCannotMarkAMessageSaysSo)
+{
+    store(1, {{"one\r"}, {"two\r"}});
+    area_table[0].aux_number = 1;
+    current_area_rec = area_record_find(1);
+    File other;
+    RangeLock lock;
+    ASSERT_EQ(other.open(dir.file("KDATA.001"), FileAccess::read_write, FileShare::deny_none), 0);
+    ASSERT_EQ(lock.acquire(other, 0, msg_header_size, {}), 0);
+    post({press('S'), [&] {
+              EXPECT_TRUE(screen_shows("Message saved; the area limit could not mark old messages deleted"));
+              screen.keys({' '});
+          }});
+    ASSERT_EQ(msg_count, 3);
+    for (uint16_t n = 1; n <= 3; ++n)
+        EXPECT_FALSE(on_disk(1, n).attr2 & attr2_deleted) << "it stopped at the first it could not mark: " << n;
+}
+
+TEST_F(Compose, ErasingTheQuoteInTheInternalEditorWritesNoMessage)
+{
+    config.editor.reset();
+    store(1, {{"\x01MSGID: 2:250/9 1234abcd\rA question.\r"}});
+    current_msg = 1;
+    msg_read_header();
+    take_turns([&] { write_reply(false); },
+               {press(key_f10),
+                [&] {
+                    EXPECT_TRUE(screen_shows("A question.")) << "the quote in the editor";
+                    screen.keys({key_f3, 'y', key_f2});
+                },
+                [&] {
+                    EXPECT_TRUE(screen_shows(" Aborted--Any Key "));
+                    screen.keys({' '});
+                }});
+    EXPECT_EQ(msg_count, 1);
+    EXPECT_FALSE(file_info("MSGTMP").exists);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Compose, ThePreSaveHelpOffersCarbonsOnlyWhereThereAreAny)
+{
+    HelpState& h = help_state();
+    h.file_name.clear();
+    h.loaded = false;
+    help_loader_thread(PM_SOURCE_DIR "/data/penmark.hlp");
+    ASSERT_TRUE(h.loaded);
+    // The help F1 shows over the pre-save menu, in an area of the kind given.
+    const auto presave_help = [this](uint32_t kind) {
+        area_table.clear();
+        add_area(1, "AREA", kind);
+        std::string shown;
+        post({[&] { screen.keys({key_f1}); },
+              [&] {
+                  for (int r = 0; r < ui_state.rows; ++r)
+                      shown += screen.text(r) + "\n";
+                  screen.keys({key_esc});  // closes help; the menu then gives the message up
+              }});
+        return shown;
+    };
+    const std::string echo = presave_help(area_echo);
+    EXPECT_NE(echo.find("The message is written; choose what happens to it:"), std::string::npos) << echo;
+    EXPECT_EQ(echo.find("carbon copy"), std::string::npos) << echo;
+    const std::string local = presave_help(0);
+    EXPECT_NE(local.find("C  add a carbon copy"), std::string::npos) << local;
+    h.file_name.clear();
+    h.loaded = false;
+    ui_state.help_key = 0;
 }
 
 }  // namespace

@@ -57,10 +57,18 @@ TEST_F(EditorFiles, LineEndsByFileAndSetting)
 
 TEST_F(EditorFiles, LeavingWithAndWithoutSaving)
 {
-    dir.write("MSGTMP", "quote\r");
-    // An empty text is not written: the file keeps what it held.
+    // An empty text is not written: another file keeps what it held, while MSGTMP, the
+    // message's text, goes (the quote erased is no message).
+    dir.write("OTHER.TXT", "kept\r\n");
+    editor_file_name = "OTHER.TXT";
     run({[&] { screen.keys({key_f3, 'y', key_f2}); }});
-    EXPECT_EQ(dir.read("MSGTMP"), "quote\r");
+    EXPECT_EQ(dir.read("OTHER.TXT"), "kept\r\n");
+    editor_file_name = "MSGTMP";
+    dir.write("MSGTMP", "quote\r");
+    run({[&] { screen.keys({key_f3, 'y', key_f2}); }});
+    EXPECT_FALSE(editor_outcome.aborted);
+    EXPECT_FALSE(file_info(dir.file("MSGTMP")).exists);
+    dir.write("MSGTMP", "quote\r");
     // ESC answered N goes on editing; F2 then saves.
     run({[&] { screen.keys({key_end, '!', key_esc, 'n'}); }, [&] { screen.keys({key_f2}); }});
     EXPECT_EQ(dir.read("MSGTMP"), "quote!\r");

@@ -2,7 +2,7 @@
 // re-flow with and without Scroll Lock, deleting and joining, quoting, blocks and macros.
 #include "writer/editor_fixture.h"
 
-#include "core/app/startup.h"
+#include "penmark/startup.h"
 #include "ui/key_get.h"
 #include "ui/ui_state.h"
 #include "ui/window.h"

@@ -1,5 +1,6 @@
 // The reader's writing keys: a reply (R) and a new message (W) become the message on
-// screen, F3 saves an edited copy, Alt-W imports a file, Alt-O edits the default origin,
+// screen, F3 saves an edited copy (and marks the original only once the copy is stored),
+// Alt-W imports a file, Alt-O edits the default origin,
 // and every one of them is refused with the error sound while the writer is not there.
 #include "writer/compose_fixture.h"
 
@@ -39,7 +40,7 @@ TEST_F(ReaderWriteKeys, AReplyBecomesTheMessageOnScreen)
                   [&] {
                       EXPECT_EQ(current_msg, 2);
                       EXPECT_TRUE(row(0).starts_with("Fm: Sysop Person")) << row(0);
-                      EXPECT_TRUE(screen_shows(" AO>First message.")) << "F10 trims the prefix's blank";
+                      EXPECT_TRUE(screen_shows(" AO> First message.")) << "the prefix keeps its blank";
                       EXPECT_TRUE(screen_shows("Hello there."));
                       screen.keys({key_esc});
                   }});
@@ -76,6 +77,38 @@ TEST_F(ReaderWriteKeys, NewMessageEditedTextAndImport)
                       screen.keys({key_esc});
                   }});
     EXPECT_EQ(msg_count, 3);
+}
+
+TEST_F(ReaderWriteKeys, F3MarksTheOriginalScannedOnlyOnceItsCopyIsStored)
+{
+    area_table.clear();
+    add_area(1, "ECHO", area_echo);
+    TestMsg m{"Unsent text.\r"};
+    m.attr = attr_local;
+    m.attr2 = attr2_echo;
+    store(1, {m});
+    auto scanned = [&](uint16_t msg) { return (on_disk(1, msg).attr2 & attr2_scanned) != 0; };
+    read_from(1, {press(key_f3),
+                  [&] {
+                      EXPECT_TRUE(screen_shows(" Message Header Editor "));
+                      screen.keys({key_esc});
+                  },
+                  [&] {
+                      EXPECT_FALSE(scanned(1)) << "ESC in the header editor: the original still goes out";
+                      screen.keys({key_f3});
+                  },
+                  press(key_f10), press('A'),
+                  [&] {
+                      EXPECT_FALSE(scanned(1)) << "Abort in the pre-save menu";
+                      screen.keys({key_f3});
+                  },
+                  press(key_f10), press('S'), press(key_esc)});
+    ASSERT_EQ(msg_count, 2);
+    EXPECT_TRUE(scanned(1)) << "the stored copy goes out in its place";
+    EXPECT_FALSE(scanned(2));
+    const MsgHeader copy = on_disk(1, 2);
+    EXPECT_NE(dir.read("KTEXT.001").substr(copy.text_offset, copy.text_length).find("Unsent text."),
+              std::string::npos);
 }
 
 TEST_F(ReaderWriteKeys, AltOEditsTheDefaultOrigin)

@@ -7,6 +7,8 @@
 #include "writer/header_editor.h"
 #include "writer/replies.h"
 
+#include <set>
+
 namespace {
 
 class Replies : public ComposeTest {
@@ -366,6 +368,66 @@ TEST_F(Replies, CarbonWithMoveForwardCcIsAppendedToAKnownArea)
     EXPECT_EQ(stored(1, 1), "Theirs\r");
     EXPECT_EQ(stored(1, 2), " ** Original to Mary ()\r ** CC: Bob Carbon\rHello\r");
     EXPECT_EQ(current_area, 4095);
+}
+
+TEST_F(Replies, BombRunAcrossZonesAddressesEveryCopyToItsOwnNode)
+{
+    area_table.clear();
+    add_area(1, "NETMAIL", area_net);
+    nodelist_index = {{node_zone_start, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2}, {node_zone_start, 2}, {0, 250}};
+    post({answer(" Possibly misaddressed ", ' '), press('B'),
+          [&] {
+              EXPECT_TRUE(screen_shows(" Bomb Run "));
+              screen.keys({key_ctrl_y, '1', key_tab, key_ctrl_y, '1', key_f10});
+          }});
+    ASSERT_EQ(headers(1), 3u);
+    std::set<uint32_t> offsets;
+    for (uint16_t n = 1; n <= 3; ++n) {
+        const MsgHeader h = on_disk(1, n);
+        EXPECT_EQ(h.dest_zone, 1);
+        EXPECT_EQ(h.dest_node, n);
+        offsets.insert(h.text_offset);
+        const std::string text = stored(1, n);
+        EXPECT_NE(text.find("\x01INTL 1:1/" + std::to_string(n) + " 2:250/1\r"), std::string::npos) << text;
+        EXPECT_EQ(text.find("MSGTO"), std::string::npos);
+        EXPECT_NE(text.find("Hello there."), std::string::npos);
+    }
+    EXPECT_EQ(offsets.size(), 3u) << "a text per copy, as their INTL lines differ";
+}
+
+TEST_F(Replies, NetmailCarbonToAnotherZoneHasItsOwnAddressing)
+{
+    area_table.clear();
+    add_area(1, "NETMAIL", area_net);
+    post({answer(" Possibly misaddressed ", ' '), press('C'),
+          [&] {
+              screen.type("Bob Carbon");
+              screen.keys({key_tab, '1', key_tab, '2', key_tab, '3', key_f10});
+          },
+          press('S')});
+    ASSERT_EQ(headers(1), 2u);
+    EXPECT_NE(on_disk(1, 1).text_offset, on_disk(1, 2).text_offset);
+    const std::string own = stored(1, 1), carbon = stored(1, 2);
+    EXPECT_EQ(own.find("INTL"), std::string::npos) << own;
+    EXPECT_NE(carbon.find("\x01INTL 1:2/3 2:250/1\r"), std::string::npos) << carbon;
+    EXPECT_EQ(own.substr(own.find("\x01MSGID")), carbon.substr(carbon.find("\x01MSGID"))) << "otherwise the same";
+}
+
+TEST_F(Replies, AForwardedCopyOfReceivedEchomailGoesOutAsNewMail)
+{
+    area_table.clear();
+    add_area(1, "ECHO", area_echo);
+    add_area(2, "OTHER ECHO", area_echo);
+    TestMsg m{"Hello from afar.\r * Origin: Elsewhere (1:2/3)\r"};
+    m.attr = attr_orphan;  // how the import marks echomail it stored
+    m.attr2 = attr2_echo | attr2_scanned;
+    store(1, {m});
+    store(2, {});
+    read_from(1, {press(key_f10), press(key_f10), press(key_f10), press(key_esc)});
+    ASSERT_EQ(headers(2), 1u);
+    const MsgHeader h = on_disk(2, 1);
+    EXPECT_EQ(h.attr & (attr_orphan | attr_local), attr_local);
+    EXPECT_EQ(h.attr2 & (attr2_echo | attr2_scanned), attr2_echo);
 }
 
 }  // namespace

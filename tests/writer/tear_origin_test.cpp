@@ -76,11 +76,18 @@ TEST_F(TearOrigin, PerAreaLists)
     }
 }
 
-TEST_F(TearOrigin, AnEmptyRotatingLineAndUseDefault)
+TEST_F(TearOrigin, EmptyRotatingLinesArePassedOverAndUseDefault)
 {
-    dir.write("ROTTEARS.01a", "\r\nNext\r\n");
+    // The rotation never sticks at an empty line, wherever it stands.
+    dir.write("ROTTEARS.01a", "TearA\r\n\r\nTearB\r\n\r\n");
+    for (const char* tear : {"TearA", "TearB", "TearA", "TearB"})
+        EXPECT_EQ(lines(), std::string("\r--- ") + tear + origin);
+    EXPECT_EQ(dir.read("ROTTDX.01a"), "16\r\n") << "past TearB";
+
+    // A file of empty lines only: no tear line and the default origin, even with a listed one.
+    dir.write("ROTTEARS.01a", "\r\n\r\n");
     dir.write("ORIGINS.BBS", "26 Listed origin\r\n");
-    EXPECT_EQ(lines(), origin) << "no tear, the default origin even with a listed one";
+    EXPECT_EQ(lines(), origin);
 
     config.use_default_origin = true;
     EXPECT_EQ(lines(), origin) << "USEDEFAULT: no tear line";

@@ -45,7 +45,7 @@ inline constexpr const char* demo_config_mark = "; Penmark configuration of the 
 // CHRS kludge, for the end of an echo area.
 std::vector<DemoMessage> demo_charset_messages();
 
-// Writes PENMARK.CFG and MSGAREAS.BB2 into dir.
+// Writes PENMARK.CFG and MSGAREAS.BB2 into dir and makes its INBOUND and OUTBOUND.
 bool demo_write_config(const std::string& dir, const std::vector<DemoArea>& areas);
 
 // Appends the messages to the area's KDATA and KTEXT files in dir.

@@ -1,5 +1,7 @@
 #include "tools/mkdemo/demo_board.h"
 
+#include "core/net_address.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -210,16 +212,9 @@ std::vector<DemoMessage> demo_messages(const DemoArea& area, uint32_t seed)
         set_field(h.to.data(), h.to.size(), to_name);
         set_field(h.subject.data(), h.subject.size(), subject);
         set_field(h.date.data(), h.date.size(), date_text(rng, i, area.messages));
-        h.orig_zone = f.zone;
-        h.orig_net = f.net;
-        h.orig_node = f.node;
-        h.orig_point = f.point;
-        if (t) {
-            h.dest_zone = t->zone;
-            h.dest_net = t->net;
-            h.dest_node = t->node;
-            h.dest_point = t->point;
-        }
+        header_set_origin(h, f);
+        if (t)
+            header_set_destination(h, *t);
         h.attr = area.kind == DemoArea::net ? (attr_private | attr_kill) : 0;
         if (from == sysop)
             h.attr |= attr_local | (area.kind == DemoArea::local ? 0 : attr_sent);

@@ -1,9 +1,15 @@
 #include "tools/mkdemo/demo_board.h"
 
+#include <filesystem>
 #include <fstream>
 
 bool demo_write_config(const std::string& dir, const std::vector<DemoArea>& areas)
 {
+    // The mail directories, named as the board is run: from its own directory.
+    std::error_code ec;
+    for (const char* mail_dir : {"INBOUND", "OUTBOUND"})
+        if (!std::filesystem::create_directory(dir + "/" + mail_dir, ec) && ec)
+            return false;
     std::ofstream cfg(dir + "/PENMARK.CFG", std::ios::binary | std::ios::trunc);
     cfg << demo_config_mark << "\r\n"
            "ALIAS Sysop Demo\r\n"
@@ -16,7 +22,9 @@ bool demo_write_config(const std::string& dir, const std::vector<DemoArea>& area
            "START 2\r\n"
            "BELL\r\n"
            "EXPORTNAME DEMO.TXT\r\n"
-           "NODELIST ./\r\n";
+           "NODELIST ./\r\n"
+           "INBOUND INBOUND/\r\n"
+           "OUTBOUND OUTBOUND/\r\n";
     std::ofstream bb2(dir + "/MSGAREAS.BB2", std::ios::binary | std::ios::trunc);
     bb2 << "; area file of the demo board\r\n";
     for (const DemoArea& a : areas) {

@@ -4,11 +4,18 @@
 #include "tools/mkdemo/demo_board.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace {
+
+const char usage[] =
+    "usage: mkdemo DIR\n"
+    "Makes the demo board in DIR: PENMARK.CFG, MSGAREAS.BB2, the messages of every area and\n"
+    "the INBOUND and OUTBOUND directories. DIR is made when missing; a demo board made there\n"
+    "before is made afresh, and a directory holding anything else is refused.\n";
 
 // The first line mkdemo writes into PENMARK.CFG marks a directory as a demo board.
 bool is_demo_board(const std::filesystem::path& dir)
@@ -23,8 +30,16 @@ bool is_demo_board(const std::filesystem::path& dir)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: mkdemo DIR\n");
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (argc == 2 && argv[1][0] == '-') {
+        std::fprintf(stderr, "mkdemo: unknown option %s\n%s", argv[1], usage);
+        return 2;
+    }
+    if (argc != 2 || argv[1][0] == '\0') {
+        std::fputs(usage, stderr);
         return 2;
     }
     const std::string dir = argv[1];

@@ -7,7 +7,7 @@
 #include "core/config_load.h"
 #include "core/globals.h"
 #include "core/lmr.h"
-#include "core/app/startup.h"
+#include "penmark/startup.h"
 #include "reader/reader.h"
 #include "ui/services.h"
 #include "ui/ui_state.h"

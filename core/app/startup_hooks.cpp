@@ -1,3 +1,0 @@
-#include "core/app/startup_hooks.h"
-
-StartupHooks startup_hooks;

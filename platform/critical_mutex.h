@@ -1,4 +1,0 @@
-#pragma once
-#include <mutex>
-
-std::recursive_mutex& critical_mutex();

@@ -1,0 +1,32 @@
+# The include check against probe trees: an include outside the including library's list
+# fails the check and is named, one inside it passes.
+# -DSOURCE_DIR=<tree> -DWORK_DIR=<scratch directory>
+function(probe name file include expect_fail)
+  set(tree ${WORK_DIR}/${name})
+  file(REMOVE_RECURSE ${tree})
+  get_filename_component(folder ${tree}/${file} DIRECTORY)
+  file(MAKE_DIRECTORY ${folder})
+  file(WRITE ${tree}/${file} "#include \"${include}\"\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${SOURCE_DIR}/cmake/check_layers.cmake
+                  RESULT_VARIABLE result ERROR_VARIABLE output OUTPUT_VARIABLE output)
+  if(expect_fail)
+    if(result EQUAL 0)
+      message(FATAL_ERROR "${file} including ${include} passed the check")
+    endif()
+    if(NOT output MATCHES "${file}: #include \"${include}\"")
+      message(FATAL_ERROR "the check failed without naming ${file}:\n${output}")
+    endif()
+  elseif(NOT result EQUAL 0)
+    message(FATAL_ERROR "${file} including ${include} was refused:\n${output}")
+  endif()
+endfunction()
+
+probe(fidonet_writer fidonet/probe.cpp writer/header_editor.h TRUE)
+probe(nodelist_base nodelist/probe.h base/msg_access.h TRUE)
+probe(maint_writer maint/probe.cpp writer/header_editor.h TRUE)
+probe(core_penmark core/probe.cpp penmark/startup.h TRUE)
+probe(userindex_nodelist nodelist/userindex/probe.cpp nodelist/nodelist.h TRUE)
+probe(uucode_platform uucode/probe.cpp platform/file.h TRUE)
+probe(fidonet_base fidonet/probe.cpp base/msg_access.h FALSE)
+probe(maint_reader maint/probe.cpp reader/reader_hooks.h FALSE)
+probe(nodelist_userindex nodelist/probe.cpp nodelist/userindex/user_index.h FALSE)
